@@ -49,6 +49,10 @@ std::size_t BlockSlot(TBodyType b) {
   return static_cast<std::size_t>(block);
 }
 
-std::string_view Heading(TBodyType b) { return kHeadings[BlockSlot(b)]; }
+std::string_view Heading(TBodyType b) {
+  return kHeadings[BlockSlot(b)];
+}
 
-const std::array<std::string_view, MaxPoints + 1> &AnswerScale() { return kAnswerScale; }
+const std::array<std::string_view, MaxPoints + 1> &AnswerScale() {
+  return kAnswerScale;
+}

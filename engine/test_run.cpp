@@ -23,4 +23,6 @@ TAnswerOutcome TTestRun::Answer(int choice) {
   return aoNext;
 }
 
-int TTestRun::Total(TBodyType b) const { return totals_[BlockSlot(b)]; }
+int TTestRun::Total(TBodyType b) const {
+  return totals_[BlockSlot(b)];
+}

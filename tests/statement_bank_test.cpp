@@ -31,14 +31,12 @@ TEST_P(BlockOfTest, MapsIndexToItsBlock) {
   EXPECT_EQ(BlockOf(GetParam().index), GetParam().block);
 }
 
-INSTANTIATE_TEST_SUITE_P(Boundaries, BlockOfTest,
-                         testing::Values(BlockCase{"first", 1, btVata},
-                                         BlockCase{"lastVata", 64, btVata},
-                                         BlockCase{"firstPitta", 65, btPitta},
-                                         BlockCase{"lastPitta", 128, btPitta},
-                                         BlockCase{"firstKapha", 129, btKapha},
-                                         BlockCase{"last", 192, btKapha}),
-                         [](const auto &info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Boundaries, BlockOfTest,
+    testing::Values(BlockCase{"first", 1, btVata}, BlockCase{"lastVata", 64, btVata},
+                    BlockCase{"firstPitta", 65, btPitta}, BlockCase{"lastPitta", 128, btPitta},
+                    BlockCase{"firstKapha", 129, btKapha}, BlockCase{"last", 192, btKapha}),
+    [](const auto &info) { return std::string(info.param.name); });
 
 TEST(StatementBankTest, RejectsIndexesOutsideTheBank) {
   for (int i : {-1, 0, 193, 1000}) {

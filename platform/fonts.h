@@ -1,0 +1,23 @@
+// The window's fonts. The layout names the two classic Windows families; where they are
+// missing they are mapped to installed families of close metrics that have Cyrillic.
+#pragma once
+
+#include <QFont>
+#include <QString>
+
+inline const QString kSansFamily = QStringLiteral("MS Sans Serif");
+inline const QString kSerifFamily = QStringLiteral("MS Serif");
+
+// The default font's character height in pixels at 96 dpi (8 points).
+constexpr int kDefaultFontPixels = 11;
+
+// Registers the substitutes for both families; call once after the application exists.
+void InstallFontSubstitutes();
+
+// A font of `family` with a character height of `pixels` logical pixels.
+QFont PixelFont(const QString &family, int pixels, bool bold = false);
+
+// The window's default font, MS Sans Serif at 8 points.
+inline QFont DefaultFont() {
+  return PixelFont(kSansFamily, kDefaultFontPixels);
+}

@@ -1,0 +1,41 @@
+#include "help_viewer.h"
+
+#include <QFile>
+#include <QVBoxLayout>
+
+THelpViewer::THelpViewer(QWidget *owner) : QWidget(owner, Qt::Window) {
+  setObjectName(QStringLiteral("HelpViewer"));
+  setWindowTitle(QStringLiteral("Справка"));
+  setAttribute(Qt::WA_QuitOnClose, false);
+  if (owner) {
+    setWindowIcon(owner->windowIcon());
+  }
+  browser_ = new QTextBrowser(this);
+  browser_->setObjectName(QStringLiteral("HelpText"));
+  browser_->setOpenLinks(true);
+  browser_->setOpenExternalLinks(false);
+  auto *layout = new QVBoxLayout(this);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->addWidget(browser_);
+  resize(560, 480);
+}
+
+void THelpViewer::ShowFile(const QString &path) {
+  QFile file(path);
+  if (file.open(QIODevice::ReadOnly)) {
+    browser_->setHtml(QString::fromUtf8(file.readAll()));
+  } else {
+    browser_->setHtml(QStringLiteral("<h3>Справка недоступна</h3>"
+                                     "<p>Не удалось открыть файл справки:</p><p><tt>%1</tt></p>")
+                          .arg(path.toHtmlEscaped()));
+  }
+  browser_->moveCursor(QTextCursor::Start);
+  if (!isVisible() && parentWidget()) {
+    QRect place = frameGeometry();
+    place.moveCenter(parentWidget()->frameGeometry().center());
+    move(place.topLeft());
+  }
+  show();
+  raise();
+  activateWindow();
+}

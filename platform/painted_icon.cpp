@@ -1,0 +1,48 @@
+#include "painted_icon.h"
+
+#include <QIconEngine>
+#include <QPixmap>
+
+namespace {
+
+class TPaintedIconEngine : public QIconEngine {
+ public:
+  explicit TPaintedIconEngine(TIconPainter painter) : painter_(std::move(painter)) {}
+
+  void paint(QPainter *painter, const QRect &rect, QIcon::Mode mode, QIcon::State) override {
+    painter->save();
+    painter->setRenderHint(QPainter::Antialiasing);
+    const qreal side = qMin(rect.width(), rect.height());
+    const QRectF box(rect.x() + (rect.width() - side) / 2, rect.y() + (rect.height() - side) / 2,
+                     side, side);
+    painter_(*painter, box, mode);
+    painter->restore();
+  }
+
+  QPixmap pixmap(const QSize &size, QIcon::Mode mode, QIcon::State state) override {
+    return scaledPixmap(size, mode, state, 1.0);
+  }
+
+  // Draws at the device's own resolution instead of scaling a small picture up.
+  QPixmap scaledPixmap(const QSize &size, QIcon::Mode mode, QIcon::State state,
+                       qreal scale) override {
+    QPixmap pixmap(size * scale);
+    pixmap.setDevicePixelRatio(scale);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    paint(&painter, QRect(QPoint(), size), mode, state);
+    return pixmap;
+  }
+
+  QIconEngine *clone() const override { return new TPaintedIconEngine(painter_); }
+
+ private:
+  TIconPainter painter_;
+};
+
+}  // namespace
+
+QIcon PaintedIcon(TIconPainter painter) {
+  // QIcon takes ownership of the engine.
+  return QIcon(new TPaintedIconEngine(std::move(painter)));
+}

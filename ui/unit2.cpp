@@ -1,0 +1,81 @@
+#include "unit2.h"
+
+#include "message_box.h"
+#include "statement_bank.h"
+
+namespace {
+
+QString Text(std::string_view utf8) {
+  return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
+}
+
+}  // namespace
+
+TForm2::TForm2(QWidget *parent) : QWidget(parent) {
+  CreateControls();
+  help_ = new THelpSystem(this, QStringLiteral("Zarmi.hlp"));
+  ConnectEvents();
+  FormCreate();
+}
+
+void TForm2::ConnectEvents() {
+  connect(BitBtn2, &QPushButton::clicked, this, &TForm2::BitBtn2Click);
+  connect(BitBtn1, &QPushButton::clicked, this, &TForm2::BitBtn1Click);
+  connect(BitBtn4, &QPushButton::clicked, this, &TForm2::BitBtn4Click);
+  connect(BitBtn3, &QPushButton::clicked, this, &QWidget::close);
+}
+
+void TForm2::FormCreate() {
+  run_.Start();
+  UpdateDisplay();
+}
+
+void TForm2::BitBtn2Click() {
+  switch (run_.Answer(RadioGroup1->ItemIndex())) {
+    case aoNoChoice:
+      ShowMessageBox(this, TMessageKind::Error, QStringLiteral("Не выбран ответ!"));
+      return;
+    case aoNext:
+      RadioGroup1->SetItemIndex(-1);
+      UpdateDisplay();
+      return;
+    case aoFinished:
+      // The totals are on screen before the message; OK goes only once it is dismissed.
+      ShowTotals();
+      ShowMessageBox(this, TMessageKind::Information, QStringLiteral("Тест окончен."));
+      UpdateDisplay();
+      return;
+  }
+}
+
+void TForm2::BitBtn1Click() {
+  run_.Start();
+  RadioGroup1->SetItemIndex(-1);
+  UpdateDisplay();
+}
+
+void TForm2::BitBtn4Click() {
+  help_->HelpCommand(HELP_CONTENTS, 0);
+}
+
+// The statement on screen: the current one, or the last one once the test is over.
+void TForm2::ShowStatement() {
+  const int shown = run_.Finished() ? StatementCount : run_.CurrentIndex();
+  Label9->setText(Text(Heading(BlockOf(shown))));
+  Label9->adjustSize();
+  Label10->setText(Text(Statement(shown)));
+}
+
+// Totals appear only once the test is over, never partial ones.
+void TForm2::ShowTotals() {
+  const bool over = run_.Finished();
+  Label6->setText(over ? QString::number(run_.VataTotal()) : QString());
+  Label7->setText(over ? QString::number(run_.PittaTotal()) : QString());
+  Label8->setText(over ? QString::number(run_.KaphaTotal()) : QString());
+}
+
+void TForm2::UpdateDisplay() {
+  ShowStatement();
+  ShowTotals();
+  BitBtn2->setVisible(!run_.Finished());
+}

@@ -1,0 +1,59 @@
+// Unit2: the main window. It owns the one test run and shows its state; the handlers are the
+// only code that touches the run.
+#pragma once
+
+#include <QFrame>
+#include <QLabel>
+#include <QPushButton>
+#include <QWidget>
+
+#include "help_system.h"
+#include "radio_group.h"
+#include "scroll_box.h"
+#include "test_run.h"
+
+class TForm2 : public QWidget {
+  Q_OBJECT
+
+ public:
+  explicit TForm2(QWidget *parent = nullptr);
+
+  const TTestRun &Run() const { return run_; }
+  THelpSystem &Help() const { return *help_; }
+
+  // The window's event handlers.
+  void FormCreate();
+  void BitBtn2Click();  // OK, and Enter
+  void BitBtn1Click();  // New test
+  void BitBtn4Click();  // Help
+
+  // The controls, named as in the window's layout.
+  QFrame *Panel1;
+  QLabel *Label2;
+  QFrame *Panel2;
+  TScrollBox *ScrollBox;
+  QLabel *Label9;   // block heading
+  QLabel *Label10;  // statement
+  TRadioGroup *RadioGroup1;
+  QLabel *Label1;
+  QLabel *Label3;
+  QLabel *Label4;
+  QLabel *Label5;
+  QLabel *Label6;        // Vata total
+  QLabel *Label7;        // Pitta total
+  QLabel *Label8;        // Kapha total
+  QPushButton *BitBtn2;  // OK
+  QPushButton *BitBtn1;  // New test
+  QPushButton *BitBtn4;  // Help
+  QPushButton *BitBtn3;  // Exit
+
+ private:
+  void CreateControls();
+  void ConnectEvents();
+  void ShowStatement();
+  void ShowTotals();
+  void UpdateDisplay();
+
+  TTestRun run_;
+  THelpSystem *help_;
+};
