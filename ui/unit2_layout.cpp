@@ -135,7 +135,8 @@ void TForm2::CreateControls() {
   Panel1->setFocusPolicy(Qt::NoFocus);
   Panel1->setFocus();
 
+  // Centred by its client area: the frame's size is not known before the window is mapped.
   QRect place(QPoint(), kClientSize);
   place.moveCenter(QGuiApplication::primaryScreen()->availableGeometry().center());
-  move(place.topLeft());
+  setGeometry(place);
 }
