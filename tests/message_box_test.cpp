@@ -1,0 +1,118 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QGuiApplication>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QScreen>
+#include <QTest>
+#include <QTimer>
+#include <functional>
+
+#include "message_box.h"
+
+namespace {
+
+struct SeenBox {
+  QString title;
+  QString text;
+  QMessageBox::Icon icon = QMessageBox::NoIcon;
+  QStringList buttons;
+  bool modal = false;
+  bool centred = false;
+};
+
+struct DismissCase {
+  const char *name;
+  std::function<void(QMessageBox &)> dismiss;
+};
+
+class MessageBoxTest : public testing::TestWithParam<DismissCase> {};
+
+// Shows a real box; once it is up, looks at it and dismisses it the way the case says.
+SeenBox ShowAndDismiss(TMessageKind kind, const QString &text,
+                       const std::function<void(QMessageBox &)> &dismiss) {
+  SeenBox seen;
+  QTimer::singleShot(0, [&] {
+    auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+    if (!box) {
+      return;
+    }
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(box));
+    seen.title = box->windowTitle();
+    seen.text = box->text();
+    seen.icon = box->icon();
+    for (QAbstractButton *button : box->buttons()) {
+      seen.buttons << button->text();
+    }
+    seen.modal = box->isModal();
+    seen.centred = (box->frameGeometry().center() -
+                    QGuiApplication::primaryScreen()->availableGeometry().center())
+                       .manhattanLength() <= 2;
+    dismiss(*box);
+  });
+  // Should a dismissal fail, close whatever is left so the test ends instead of hanging.
+  QTimer guard;
+  guard.setSingleShot(true);
+  QObject::connect(&guard, &QTimer::timeout, [] {
+    if (QWidget *modal = QApplication::activeModalWidget()) {
+      ADD_FAILURE() << "the box was not dismissed";
+      modal->close();
+    }
+  });
+  guard.start(3000);
+  ShowMessageBox(nullptr, kind, text);
+  return seen;
+}
+
+TEST_P(MessageBoxTest, ErrorBoxIsDismissed) {
+  const SeenBox seen =
+      ShowAndDismiss(TMessageKind::Error, QStringLiteral("Не выбран ответ!"), GetParam().dismiss);
+  EXPECT_EQ(seen.title, QStringLiteral("Error"));
+  EXPECT_EQ(seen.text, QStringLiteral("Не выбран ответ!"));
+  EXPECT_EQ(seen.icon, QMessageBox::Critical);
+  EXPECT_EQ(seen.buttons, QStringList({"OK"}));
+  EXPECT_TRUE(seen.modal);
+  EXPECT_TRUE(seen.centred);
+  EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+}
+
+TEST_P(MessageBoxTest, InformationBoxIsDismissed) {
+  const SeenBox seen = ShowAndDismiss(TMessageKind::Information, QStringLiteral("Тест окончен."),
+                                      GetParam().dismiss);
+  EXPECT_EQ(seen.title, QStringLiteral("Information"));
+  EXPECT_EQ(seen.text, QStringLiteral("Тест окончен."));
+  EXPECT_EQ(seen.icon, QMessageBox::Information);
+  EXPECT_EQ(seen.buttons, QStringList({"OK"}));
+  EXPECT_TRUE(seen.centred);
+  EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Dismissal, MessageBoxTest,
+    testing::Values(
+        DismissCase{"enter", [](QMessageBox &box) { QTest::keyClick(&box, Qt::Key_Return); }},
+        DismissCase{"keypadEnter",
+                    [](QMessageBox &box) {
+                      QTest::keyClick(&box, Qt::Key_Enter, Qt::KeypadModifier);
+                    }},
+        DismissCase{"escape", [](QMessageBox &box) { QTest::keyClick(&box, Qt::Key_Escape); }},
+        DismissCase{"okButton",
+                    [](QMessageBox &box) {
+                      QTest::mouseClick(box.buttons().value(0), Qt::LeftButton);
+                    }},
+        DismissCase{"closeBox", [](QMessageBox &box) { box.close(); }}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+TEST(MessageBoxHookTest, HookSeesTheRequestInsteadOfABox) {
+  std::vector<std::pair<TMessageKind, QString>> asked;
+  const TMessageBoxHook previous = SetMessageBoxHook(
+      [&](TMessageKind kind, const QString &text) { asked.emplace_back(kind, text); });
+  ShowMessageBox(nullptr, TMessageKind::Error, QStringLiteral("x"));
+  SetMessageBoxHook(previous);
+  ASSERT_EQ(asked.size(), 1u);
+  EXPECT_EQ(asked[0].first, TMessageKind::Error);
+  EXPECT_EQ(asked[0].second, QStringLiteral("x"));
+}
+
+}  // namespace
