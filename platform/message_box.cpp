@@ -1,5 +1,6 @@
 #include "message_box.h"
 
+#include <QAbstractButton>
 #include <QGuiApplication>
 #include <QMessageBox>
 #include <QScreen>
@@ -41,6 +42,10 @@ void ShowMessageBox(QWidget *owner, TMessageKind kind, const QString &text) {
                          error ? QStringLiteral("Error") : QStringLiteral("Information"), text,
                          QMessageBox::Ok, owner);
   box.setObjectName(error ? QStringLiteral("ErrorBox") : QStringLiteral("InformationBox"));
+  // A plain OK, whatever pictures the desktop theme would put on dialog buttons.
+  for (QAbstractButton *button : box.buttons()) {
+    button->setIcon(QIcon());
+  }
   box.exec();
 }
 

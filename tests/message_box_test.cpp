@@ -92,15 +92,13 @@ INSTANTIATE_TEST_SUITE_P(
     Dismissal, MessageBoxTest,
     testing::Values(
         DismissCase{"enter", [](QMessageBox &box) { QTest::keyClick(&box, Qt::Key_Return); }},
-        DismissCase{"keypadEnter",
-                    [](QMessageBox &box) {
-                      QTest::keyClick(&box, Qt::Key_Enter, Qt::KeypadModifier);
-                    }},
+        DismissCase{
+            "keypadEnter",
+            [](QMessageBox &box) { QTest::keyClick(&box, Qt::Key_Enter, Qt::KeypadModifier); }},
         DismissCase{"escape", [](QMessageBox &box) { QTest::keyClick(&box, Qt::Key_Escape); }},
-        DismissCase{"okButton",
-                    [](QMessageBox &box) {
-                      QTest::mouseClick(box.buttons().value(0), Qt::LeftButton);
-                    }},
+        DismissCase{
+            "okButton",
+            [](QMessageBox &box) { QTest::mouseClick(box.buttons().value(0), Qt::LeftButton); }},
         DismissCase{"closeBox", [](QMessageBox &box) { box.close(); }}),
     [](const auto &info) { return std::string(info.param.name); });
 

@@ -1,0 +1,23 @@
+#!/usr/bin/env bash
+# The real window: exact title, client size, centred on the screen; Exit ends the program at
+# once with status 0.
+source "$(dirname "$0")/xvfb_lib.sh"
+
+start_program
+[ "$(xdotool getwindowname "$WINDOW")" = "$TITLE" ] || fail "title is '$(xdotool getwindowname "$WINDOW")'"
+
+info=$(xwininfo -id "$WINDOW")
+width=$(awk '/Width:/ {print $2}' <<<"$info")
+height=$(awk '/Height:/ {print $2}' <<<"$info")
+left=$(awk '/Absolute upper-left X:/ {print $4}' <<<"$info")
+top=$(awk '/Absolute upper-left Y:/ {print $4}' <<<"$info")
+[ "$width x $height" = "592 x 338" ] || fail "client area is $width x $height"
+[ $((left * 2 + width - SCREEN_W)) -le 2 ] && [ $((left * 2 + width - SCREEN_W)) -ge -2 ] ||
+  fail "not centred horizontally: left $left"
+[ $((top * 2 + height - SCREEN_H)) -le 2 ] && [ $((top * 2 + height - SCREEN_H)) -ge -2 ] ||
+  fail "not centred vertically: top $top"
+
+click_exit
+status=$(wait_for_exit 1) || fail "the program was still running a second after Exit"
+[ "$status" = 0 ] || fail "exit status $status"
+echo "PASS: window $width x $height at $left,$top titled '$TITLE'; Exit ended it with status 0"
