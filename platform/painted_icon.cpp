@@ -23,14 +23,16 @@ class TPaintedIconEngine : public QIconEngine {
     return scaledPixmap(size, mode, state, 1.0);
   }
 
-  // Draws at the device's own resolution instead of scaling a small picture up.
+  // `size` is in device pixels already: the picture is drawn at the screen's own resolution
+  // instead of a small one being scaled up.
   QPixmap scaledPixmap(const QSize &size, QIcon::Mode mode, QIcon::State state,
                        qreal scale) override {
-    QPixmap pixmap(size * scale);
-    pixmap.setDevicePixelRatio(scale);
+    QPixmap pixmap(size);
     pixmap.fill(Qt::transparent);
     QPainter painter(&pixmap);
     paint(&painter, QRect(QPoint(), size), mode, state);
+    painter.end();
+    pixmap.setDevicePixelRatio(scale);
     return pixmap;
   }
 

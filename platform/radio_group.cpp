@@ -38,6 +38,13 @@ void TRadioGroup::SetItemIndex(int index) {
   }
 }
 
+void TRadioGroup::ClickItem(int index) {
+  if (QAbstractButton *item = buttons_.button(index)) {
+    item->setFocus(Qt::OtherFocusReason);
+    item->click();
+  }
+}
+
 // Tab enters the group only while an option is chosen, and then lands on that option. Qt
 // itself would let Tab into a group with nothing chosen, so the policies follow the state.
 void TRadioGroup::SyncFocusPolicies() {

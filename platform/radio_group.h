@@ -23,6 +23,8 @@ class TRadioGroup : public QGroupBox {
   int ItemIndex() const { return buttons_.checkedId(); }
   // -1 clears the choice; any other index outside the options is ignored.
   void SetItemIndex(int index);
+  // Chooses an option as a click on it would: it takes the focus and ItemClicked follows.
+  void ClickItem(int index);
 
  protected:
   // The classic look: an etched frame whose top line runs through the middle of the caption.

@@ -102,8 +102,18 @@ INSTANTIATE_TEST_SUITE_P(Window, LayoutTest, testing::ValuesIn(kControls),
 TEST_F(WindowTest, WindowIsTheSpecifiedSizeCentredWithItsTitle) {
   EXPECT_EQ(form->windowTitle(), QStringLiteral("Аюрведический тест"));
   EXPECT_EQ(form->size(), QSize(592, 338));
-  EXPECT_EQ(form->geometry().center(),
-            QGuiApplication::primaryScreen()->availableGeometry().center());
+  // Centred, unless the screen is too small: then the top-left corner stays on it.
+  const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+  if (screen.width() >= form->width()) {
+    EXPECT_EQ(form->geometry().center().x(), screen.center().x());
+  } else {
+    EXPECT_EQ(form->x(), screen.x());
+  }
+  if (screen.height() >= form->height()) {
+    EXPECT_EQ(form->geometry().center().y(), screen.center().y());
+  } else {
+    EXPECT_EQ(form->y(), screen.y());
+  }
   EXPECT_FALSE(form->windowFlags() & Qt::WindowMaximizeButtonHint);
   EXPECT_TRUE(form->windowFlags() & Qt::WindowMinimizeButtonHint);
   EXPECT_FALSE(form->windowIcon().isNull());

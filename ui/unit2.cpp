@@ -1,5 +1,7 @@
 #include "unit2.h"
 
+#include <QKeyEvent>
+
 #include "message_box.h"
 #include "statement_bank.h"
 
@@ -58,20 +60,36 @@ void TForm2::BitBtn4Click() {
   help_->HelpCommand(HELP_CONTENTS, 0);
 }
 
+void TForm2::keyPressEvent(QKeyEvent *event) {
+  const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
+  const int points = event->key() - Qt::Key_0;
+  if (modifiers == Qt::NoModifier && points >= 0 && points <= MaxPoints) {
+    RadioGroup1->ClickItem(points);
+    return;
+  }
+  QWidget::keyPressEvent(event);
+}
+
 // The statement on screen: the current one, or the last one once the test is over.
 void TForm2::ShowStatement() {
   const int shown = run_.Finished() ? StatementCount : run_.CurrentIndex();
   Label9->setText(Text(Heading(BlockOf(shown))));
   Label9->adjustSize();
   Label10->setText(Text(Statement(shown)));
+  // Moving into the group reads the question to a screen-reader user.
+  RadioGroup1->setAccessibleDescription(Label10->text());
 }
 
 // Totals appear only once the test is over, never partial ones.
 void TForm2::ShowTotals() {
   const bool over = run_.Finished();
-  Label6->setText(over ? QString::number(run_.VataTotal()) : QString());
-  Label7->setText(over ? QString::number(run_.PittaTotal()) : QString());
-  Label8->setText(over ? QString::number(run_.KaphaTotal()) : QString());
+  const std::pair<QLabel *, TBodyType> fields[] = {
+      {Label6, btVata}, {Label7, btPitta}, {Label8, btKapha}};
+  for (const auto &[field, block] : fields) {
+    field->setText(over ? QString::number(run_.Total(block)) : QString());
+    // The field is named after its body type; its value goes along as the description.
+    field->setAccessibleDescription(field->text());
+  }
 }
 
 void TForm2::UpdateDisplay() {

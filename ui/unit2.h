@@ -47,6 +47,10 @@ class TForm2 : public QWidget {
   QPushButton *BitBtn4;  // Help
   QPushButton *BitBtn3;  // Exit
 
+ protected:
+  // The digit keys choose the option worth that many points.
+  void keyPressEvent(QKeyEvent *event) override;
+
  private:
   void CreateControls();
   void ConnectEvents();

@@ -94,6 +94,7 @@ void TForm2::CreateControls() {
 
   RadioGroup1 = Place(new TRadioGroup(box), "RadioGroup1", 8, 118, 385, 113);
   RadioGroup1->setTitle(QStringLiteral(" Выберите подходящий вариант "));
+  RadioGroup1->setAccessibleName(RadioGroup1->title().trimmed());
   QStringList options;
   for (std::string_view option : AnswerScale()) {
     options << QString::fromUtf8(option.data(), static_cast<qsizetype>(option.size()));
@@ -112,6 +113,9 @@ void TForm2::CreateControls() {
   for (QLabel *total : {Label6, Label7, Label8}) {
     total->setAlignment(Qt::AlignRight | Qt::AlignTop);
   }
+  Label6->setAccessibleName(QStringLiteral("Вата"));
+  Label7->setAccessibleName(QStringLiteral("Питта"));
+  Label8->setAccessibleName(QStringLiteral("Капха"));
 
   BitBtn2 = MakeButton(box, "BitBtn2", QStringLiteral("OK"), TickGlyph(), 18, 7, 241);
   BitBtn1 =
@@ -136,7 +140,10 @@ void TForm2::CreateControls() {
   Panel1->setFocus();
 
   // Centred by its client area: the frame's size is not known before the window is mapped.
+  // On a screen too small for it, the top-left corner stays on the screen.
+  const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
   QRect place(QPoint(), kClientSize);
-  place.moveCenter(QGuiApplication::primaryScreen()->availableGeometry().center());
+  place.moveCenter(screen.center());
+  place.moveTopLeft(QPoint(qMax(place.left(), screen.left()), qMax(place.top(), screen.top())));
   setGeometry(place);
 }

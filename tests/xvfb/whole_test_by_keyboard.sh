@@ -1,0 +1,27 @@
+#!/usr/bin/env bash
+# One whole test in the real window with the keyboard alone: a digit and Enter for each of the
+# 192 statements, Enter on the end message, then Tab to Exit and Enter.
+source "$(dirname "$0")/xvfb_lib.sh"
+
+start_program
+
+for i in $(seq 1 192); do
+  press $((i % 5)) Return
+  if ((i % 64 == 0)) && ((i < 192)); then
+    sleep 0.3
+    ! xdotool search --onlyvisible --name '^Information$' >/dev/null 2>&1 ||
+      fail "the end message came after only $i answers"
+  fi
+done
+
+info=$(wait_for_window Information 10) || fail "no end message after 192 answers"
+press_in "$info" Return
+wait_until_gone Information || fail "Enter did not dismiss the end message"
+xdotool windowfocus --sync "$WINDOW"
+
+# The focus is on the last chosen option; Tab goes to Help, past the hidden OK to New test,
+# then to Exit.
+press Tab Tab Tab Return
+status=$(wait_for_exit 2) || fail "the program did not end after Enter on Exit"
+[ "$status" = 0 ] || fail "exit status $status"
+echo "PASS: 192 answers by digits and Enter, the end message dismissed, Exit by keyboard"
