@@ -11,10 +11,11 @@ inline const QString kSerifFamily = QStringLiteral("MS Serif");
 // The default font's character height in pixels at 96 dpi (8 points).
 constexpr int kDefaultFontPixels = 11;
 
-// Registers the substitutes for both families; call once after the application exists.
-void InstallFontSubstitutes();
+// `family` if it is installed, else its first installed substitute. Resolving the name here,
+// once, spares Qt a slow search through the system's fallback fonts for every font made.
+QString InstalledFamily(const QString &family);
 
-// A font of `family` with a character height of `pixels` logical pixels.
+// A font of `family` (mapped as above) with a character height of `pixels` logical pixels.
 QFont PixelFont(const QString &family, int pixels, bool bold = false);
 
 // The window's default font, MS Sans Serif at 8 points.

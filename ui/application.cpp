@@ -7,9 +7,12 @@
 
 void SetUpApplication() {
   QApplication::setApplicationName(QStringLiteral("ayurtest"));
-  QApplication::setApplicationDisplayName(kApplicationTitle);
+  // On this desktop the program's title in the taskbar and menus comes from its desktop entry,
+  // "Аюрведический тест". An application display name would do it too, but Qt would then
+  // append it to every window title, and the message boxes must be titled just "Error" and
+  // "Information".
+  QGuiApplication::setDesktopFileName(QStringLiteral("ayurtest"));
   QApplication::setStyle(QStringLiteral("Fusion"));
-  InstallFontSubstitutes();
   QApplication::setFont(DefaultFont());
 }
 

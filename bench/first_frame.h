@@ -1,0 +1,26 @@
+// Ends the application right after a window's first frame has been painted: what a start-up
+// measurement waits for.
+#pragma once
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QObject>
+#include <QTimer>
+#include <QWidget>
+
+class TQuitAfterFirstFrame : public QObject {
+ public:
+  explicit TQuitAfterFirstFrame(QWidget *window) : QObject(window) {
+    window->installEventFilter(this);
+  }
+
+ protected:
+  bool eventFilter(QObject *watched, QEvent *event) override {
+    if (event->type() == QEvent::Paint) {
+      watched->removeEventFilter(this);
+      // Queued, so the frame is finished and flushed before the loop ends.
+      QTimer::singleShot(0, QCoreApplication::instance(), &QCoreApplication::quit);
+    }
+    return false;
+  }
+};
