@@ -1,20 +1,20 @@
 # Front door: `make run` and `make test` set up a fresh Debian machine, build and go.
 BUILD_DIR ?= build
+SANITIZE_DIR ?= build-sanitize
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 
-# Everything the build, the tests and the real-window checks need from Debian.
-PACKAGES := cmake make g++ pkg-config libgtest-dev qt6-base-dev libgl-dev \
-            fonts-liberation2 fonts-dejavu-core xvfb xauth xdotool x11-utils
+# Everything the build, the tests, the real-window checks and the benchmarks need from Debian.
+PACKAGES := cmake make g++ pkg-config libgtest-dev libbenchmark-dev qt6-base-dev libgl-dev \
+            fonts-liberation2 fonts-dejavu-core xvfb xauth xdotool x11-utils time
+# Only `make package` needs these.
+PACKAGE_TOOLS := dpkg-dev file
 
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
-.PHONY: all deps configure build run test clean
-
-all: build
-
-deps:
+# Installs those of the given packages that are missing; nothing when all are there.
+define install_missing
 	@missing=""; \
-	for p in $(PACKAGES); do \
+	for p in $(1); do \
 	  dpkg-query -W -f='$${Status}' $$p 2>/dev/null | grep -q 'install ok installed' || missing="$$missing $$p"; \
 	done; \
 	if [ -n "$$missing" ]; then \
@@ -22,18 +22,45 @@ deps:
 	  $(SUDO) apt-get update -qq && \
 	  DEBIAN_FRONTEND=noninteractive $(SUDO) apt-get install -y -qq --no-install-recommends $$missing; \
 	fi
+endef
 
-configure: deps
+# The sanitizer run: any report from our code fails the test that caused it.
+SANITIZER_ENV := ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
+                 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+                 LSAN_OPTIONS=suppressions=$(CURDIR)/tests/sanitizers.supp
+
+.PHONY: all deps build run test sanitize bench package clean
+
+all: build
+
+deps:
+	$(call install_missing,$(PACKAGES))
+
+build: deps
 	cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo
-
-build: configure
 	cmake --build $(BUILD_DIR) -j $(JOBS)
 
 run: build
 	./$(BUILD_DIR)/ayurtest
 
-test: build
+# The whole suite on the plain build, then again on a build with AddressSanitizer and
+# UndefinedBehaviorSanitizer.
+test: build sanitize
 	ctest --test-dir $(BUILD_DIR) --output-on-failure -j $(JOBS)
 
+sanitize: deps
+	cmake -S . -B $(SANITIZE_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DAYURTEST_SANITIZE=ON
+	cmake --build $(SANITIZE_DIR) -j $(JOBS)
+	$(SANITIZER_ENV) ctest --test-dir $(SANITIZE_DIR) --output-on-failure -j $(JOBS)
+
+bench: build
+	bench/startup $(BUILD_DIR)
+	./$(BUILD_DIR)/bench/answer_bench
+
+package: build
+	$(call install_missing,$(PACKAGE_TOOLS))
+	cd $(BUILD_DIR) && cpack
+	@ls -1 $(BUILD_DIR)/*.deb
+
 clean:
-	rm -rf $(BUILD_DIR)
+	rm -rf $(BUILD_DIR) $(SANITIZE_DIR)

@@ -5,7 +5,6 @@
 
 THelpViewer::THelpViewer(QWidget *owner) : QWidget(owner, Qt::Window) {
   setObjectName(QStringLiteral("HelpViewer"));
-  setWindowTitle(QStringLiteral("Справка"));
   setAttribute(Qt::WA_QuitOnClose, false);
   if (owner) {
     setWindowIcon(owner->windowIcon());
@@ -29,6 +28,9 @@ void THelpViewer::ShowFile(const QString &path) {
                                      "<p>Не удалось открыть файл справки:</p><p><tt>%1</tt></p>")
                           .arg(path.toHtmlEscaped()));
   }
+  // The page's own title, as a browser shows it; a page without one is just "help".
+  const QString title = browser_->documentTitle();
+  setWindowTitle(title.isEmpty() ? QStringLiteral("Справка") : title);
   browser_->moveCursor(QTextCursor::Start);
   if (!isVisible() && parentWidget()) {
     QRect place = frameGeometry();

@@ -22,6 +22,7 @@ TEST_F(HelpTest, OpensTheContentsPageWithoutBlockingTheWindow) {
   EXPECT_TRUE(viewer->isVisible());
   EXPECT_FALSE(viewer->isModal());
   EXPECT_TRUE(HelpText().startsWith(QStringLiteral("Аюрведический тест")));
+  EXPECT_EQ(viewer->windowTitle(), QStringLiteral("Аюрведический тест — справка"));
   EXPECT_TRUE(HelpText().contains(QStringLiteral("от 0 до 256")));
   EXPECT_EQ(viewer->Browser()->textCursor().position(), 0);
 
@@ -44,6 +45,7 @@ TEST_F(HelpTest, MissingFileIsReportedInTheViewer) {
   ASSERT_NE(form->Help().Viewer(), nullptr);
   EXPECT_TRUE(form->Help().Viewer()->isVisible());
   EXPECT_TRUE(HelpText().contains(QStringLiteral("Не удалось открыть файл справки")));
+  EXPECT_EQ(form->Help().Viewer()->windowTitle(), QStringLiteral("Справка"));
   EXPECT_TRUE(HelpText().contains(QDir(empty.path()).filePath(QStringLiteral("Zarmi.hlp"))));
   EXPECT_TRUE(form->isVisible());
 }

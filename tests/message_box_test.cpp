@@ -27,6 +27,11 @@ struct DismissCase {
   std::function<void(QMessageBox &)> dismiss;
 };
 
+// Tests are listed by the name of their case.
+void PrintTo(const DismissCase &c, std::ostream *os) {
+  *os << c.name;
+}
+
 class MessageBoxTest : public testing::TestWithParam<DismissCase> {};
 
 // Shows a real box; once it is up, looks at it and dismisses it the way the case says.

@@ -25,6 +25,11 @@ struct BlockCase {
   TBodyType block;
 };
 
+// Tests are listed by the name of their case.
+void PrintTo(const BlockCase &c, std::ostream *os) {
+  *os << c.name;
+}
+
 class BlockOfTest : public testing::TestWithParam<BlockCase> {};
 
 TEST_P(BlockOfTest, MapsIndexToItsBlock) {

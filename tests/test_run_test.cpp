@@ -18,6 +18,11 @@ struct RunCase {
   int kapha;
 };
 
+// Tests are listed by the name of their case.
+void PrintTo(const RunCase &c, std::ostream *os) {
+  *os << c.name;
+}
+
 class WholeRunTest : public testing::TestWithParam<RunCase> {};
 
 TEST_P(WholeRunTest, EndsAfterTheLastStatementWithTheBlockTotals) {

@@ -17,6 +17,11 @@ struct TestCase {
   const char *totals;
 };
 
+// Tests are listed by the name of their case.
+void PrintTo(const TestCase &c, std::ostream *os) {
+  *os << c.name;
+}
+
 class WholeTestTest : public WindowTest, public testing::WithParamInterface<TestCase> {};
 
 TEST_P(WholeTestTest, ShowsTheTotalsOnlyAtTheEnd) {
@@ -81,6 +86,10 @@ struct HeadingCase {
   const char *heading;
   const char *numberPrefix;
 };
+
+void PrintTo(const HeadingCase &c, std::ostream *os) {
+  *os << "statement " << c.index;
+}
 
 class HeadingTest : public WindowTest, public testing::WithParamInterface<HeadingCase> {};
 

@@ -58,6 +58,11 @@ struct EnterCase {
   bool windowOpen;
 };
 
+// Tests are listed by the name of their case.
+void PrintTo(const EnterCase &c, std::ostream *os) {
+  *os << c.name;
+}
+
 class EnterTest : public WindowTest, public testing::WithParamInterface<EnterCase> {
  public:
   void ChooseOption(int option) { Choose(option); }

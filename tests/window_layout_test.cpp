@@ -18,6 +18,11 @@ struct ControlCase {
   const char *family;
 };
 
+// Tests are listed by the name of their case.
+void PrintTo(const ControlCase &c, std::ostream *os) {
+  *os << c.name;
+}
+
 // The window's layout: place and size in logical pixels, caption and font of every control.
 const ControlCase kControls[] = {
     {"Panel1", "Form2", {0, 0, 592, 33}, "", 11, false, "Liberation Sans"},
@@ -186,6 +191,11 @@ struct ResizeCase {
   bool horizontalBar;
   bool verticalBar;
 };
+
+// Tests are listed by the name of their case.
+void PrintTo(const ResizeCase &c, std::ostream *os) {
+  *os << c.name;
+}
 
 class ResizeTest : public WindowTest, public testing::WithParamInterface<ResizeCase> {};
 

@@ -22,6 +22,6 @@ xdotool windowfocus --sync "$WINDOW"
 # The focus is on the last chosen option; Tab goes to Help, past the hidden OK to New test,
 # then to Exit.
 press Tab Tab Tab Return
-status=$(wait_for_exit 2) || fail "the program did not end after Enter on Exit"
-[ "$status" = 0 ] || fail "exit status $status"
+wait_for_exit 2 || fail "the program did not end after Enter on Exit"
+[ "$EXIT_STATUS" = 0 ] || fail "exit status $EXIT_STATUS; it said: $(cat "$WORK/program.log")"
 echo "PASS: 192 answers by digits and Enter, the end message dismissed, Exit by keyboard"

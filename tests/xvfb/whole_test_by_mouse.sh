@@ -7,6 +7,8 @@ start_program
 
 press Return
 error=$(wait_for_window Error 5) || fail "no error message for OK without a choice"
+# The title the window manager shows, not only the legacy one.
+[ "$(net_wm_name "$error")" = Error ] || fail "the error message is titled '$(net_wm_name "$error")'"
 press_in "$error" Escape
 wait_until_gone Error || fail "Escape did not dismiss the error message"
 xdotool windowfocus --sync "$WINDOW"
@@ -23,10 +25,11 @@ for i in $(seq 1 192); do
 done
 
 info=$(wait_for_window Information 10) || fail "no end message after 192 answers"
+[ "$(net_wm_name "$info")" = Information ] || fail "the end message is titled '$(net_wm_name "$info")'"
 press_in "$info" Return
 wait_until_gone Information || fail "Enter did not dismiss the end message"
 
 click_exit
-status=$(wait_for_exit 2) || fail "the program did not end after Exit"
-[ "$status" = 0 ] || fail "exit status $status"
+wait_for_exit 2 || fail "the program did not end after Exit"
+[ "$EXIT_STATUS" = 0 ] || fail "exit status $EXIT_STATUS; it said: $(cat "$WORK/program.log")"
 echo "PASS: 192 answers by mouse and Enter, the error and end messages seen and dismissed"

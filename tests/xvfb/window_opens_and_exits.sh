@@ -4,7 +4,7 @@
 source "$(dirname "$0")/xvfb_lib.sh"
 
 start_program
-[ "$(xdotool getwindowname "$WINDOW")" = "$TITLE" ] || fail "title is '$(xdotool getwindowname "$WINDOW")'"
+[ "$(net_wm_name "$WINDOW")" = "$TITLE" ] || fail "title is '$(net_wm_name "$WINDOW")'"
 
 info=$(xwininfo -id "$WINDOW")
 width=$(awk '/Width:/ {print $2}' <<<"$info")
@@ -18,6 +18,6 @@ top=$(awk '/Absolute upper-left Y:/ {print $4}' <<<"$info")
   fail "not centred vertically: top $top"
 
 click_exit
-status=$(wait_for_exit 1) || fail "the program was still running a second after Exit"
-[ "$status" = 0 ] || fail "exit status $status"
+wait_for_exit 1 || fail "the program was still running a second after Exit"
+[ "$EXIT_STATUS" = 0 ] || fail "exit status $EXIT_STATUS; it said: $(cat "$WORK/program.log")"
 echo "PASS: window $width x $height at $left,$top titled '$TITLE'; Exit ended it with status 0"

@@ -1,8 +1,9 @@
 # Shared by the real-window checks: a private Xvfb server, the program under it, and helpers
-# that click and type as a person would. Source it; it expects $1 to be the program's path.
+# that click and type as a person would. Source it with the program's path as $1, or set
+# PROGRAM before calling start_program.
 set -euo pipefail
 
-PROGRAM=${1:?usage: $0 PATH_TO_AYURTEST}
+PROGRAM=${1:-}
 TITLE='Аюрведический тест'
 SCREEN_W=1280
 SCREEN_H=1024
@@ -42,6 +43,7 @@ export DISPLAY=":$(head -n1 "$WORK/display")"
 unset QT_QPA_PLATFORM
 
 start_program() {
+  [ -x "$PROGRAM" ] || fail "no program at '$PROGRAM'"
   "$PROGRAM" >"$WORK/program.log" 2>&1 &
   APP_PID=$!
   WINDOW=$(timeout 10 xdotool search --sync --onlyvisible --name "^${TITLE}\$" | head -n1) ||
@@ -62,6 +64,9 @@ wait_for_window() {
   return 1
 }
 
+# The title a window manager shows for window $1.
+net_wm_name() { xprop -id "$1" _NET_WM_NAME | sed -n 's/.*= "\(.*\)"$/\1/p'; }
+
 # Clicks at a point of the main window's client area.
 click_at() {
   xdotool mousemove --window "$WINDOW" "$1" "$2" click 1
@@ -69,6 +74,7 @@ click_at() {
 
 # Places of the controls in the client area: the scroll box's content starts at (4, 37).
 click_option() { click_at 28 $((178 + 19 * $1)); }
+click_help() { click_at 432 311; }
 click_exit() { click_at 531 311; }
 # Keys go to whichever window has the keyboard, as real typing does.
 press() { xdotool key "$@"; }
@@ -87,15 +93,16 @@ wait_until_gone() {
   return 1
 }
 
-# Waits up to $1 seconds for the program to end and prints its exit status.
+# Waits up to $1 seconds for the program to end and sets EXIT_STATUS. Call it directly, not
+# in $(...): only this shell can collect its child's status.
+EXIT_STATUS=
 wait_for_exit() {
   local deadline=$(($(date +%s%N) + $1 * 1000000000))
   while kill -0 "$APP_PID" 2>/dev/null; do
     (($(date +%s%N) < deadline)) || return 1
     sleep 0.02
   done
-  local status=0
-  wait "$APP_PID" || status=$?
+  EXIT_STATUS=0
+  wait "$APP_PID" || EXIT_STATUS=$?
   APP_PID=
-  echo "$status"
 }
