@@ -45,8 +45,9 @@ run: build
 
 # The whole suite on the plain build, then again on a build with AddressSanitizer and
 # UndefinedBehaviorSanitizer.
-test: build sanitize
+test: build
 	ctest --test-dir $(BUILD_DIR) --output-on-failure -j $(JOBS)
+	$(MAKE) --no-print-directory sanitize
 
 sanitize: deps
 	cmake -S . -B $(SANITIZE_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DAYURTEST_SANITIZE=ON
