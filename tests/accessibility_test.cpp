@@ -1,13 +1,10 @@
 #include <QAccessible>
 
+#include "engine_text.h"
 #include "statement_bank.h"
 #include "window_fixture.h"
 
 namespace {
-
-QString Text(std::string_view utf8) {
-  return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
-}
 
 struct Expected {
   const char *widget;
@@ -31,8 +28,8 @@ void ExpectAccessible(QWidget *widget, const Expected &expected) {
 class AccessibilityTest : public WindowTest {
  protected:
   void ExpectTree(int statement, const QString &totalsDescription) {
-    const QString text = Text(Statement(statement));
-    const QString heading = Text(Heading(BlockOf(statement)));
+    const QString text = EngineText(Statement(statement));
+    const QString heading = EngineText(Heading(BlockOf(statement)));
     const Expected table[] = {
         {"RadioGroup1", QAccessible::Grouping, "Выберите подходящий вариант", text, true},
         {"Label9", QAccessible::StaticText, heading, "", false},
@@ -76,7 +73,8 @@ TEST_F(AccessibilityTest, OptionsAreFiveRadioButtonsOfTheGroup) {
     QAccessibleInterface *option = group->child(i);
     ASSERT_NE(option, nullptr);
     EXPECT_EQ(option->role(), QAccessible::RadioButton) << i;
-    EXPECT_EQ(option->text(QAccessible::Name), Text(AnswerScale()[static_cast<std::size_t>(i)]));
+    EXPECT_EQ(option->text(QAccessible::Name),
+              EngineText(AnswerScale()[static_cast<std::size_t>(i)]));
     EXPECT_EQ(group->indexOfChild(option), i);
     EXPECT_EQ(option->parent()->object(), form->RadioGroup1);
     EXPECT_FALSE(option->state().checked);

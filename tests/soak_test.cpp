@@ -6,14 +6,11 @@
 #include <random>
 #include <sstream>
 
+#include "engine_text.h"
 #include "statement_bank.h"
 #include "window_fixture.h"
 
 namespace {
-
-QString Text(std::string_view utf8) {
-  return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
-}
 
 // Qt messages raised while the soak runs. The offscreen platform's notes on what it cannot do
 // ("This plugin does not support raise()") are the test platform talking, not the program.
@@ -218,10 +215,10 @@ class SoakTest : public WindowTest {
     if (Totals() != totals) {
       out << "totals " << Totals().toStdString() << " expected " << totals.toStdString() << "; ";
     }
-    if (form->Label10->text() != Text(Statement(shown))) {
+    if (form->Label10->text() != EngineText(Statement(shown))) {
       out << "statement " << form->Label10->text().toStdString() << "; ";
     }
-    if (form->Label9->text() != Text(Heading(BlockOf(shown)))) {
+    if (form->Label9->text() != EngineText(Heading(BlockOf(shown)))) {
       out << "heading " << form->Label9->text().toStdString() << "; ";
     }
     if (form->RadioGroup1->ItemIndex() != model.chosen) {

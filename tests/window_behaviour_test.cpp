@@ -1,14 +1,11 @@
 #include <QSignalSpy>
 #include <functional>
 
+#include "engine_text.h"
 #include "statement_bank.h"
 #include "window_fixture.h"
 
 namespace {
-
-QString Text(std::string_view utf8) {
-  return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
-}
 
 // Points given to statement i in a scenario.
 struct TestCase {
@@ -26,7 +23,7 @@ class WholeTestTest : public WindowTest, public testing::WithParamInterface<Test
 
 TEST_P(WholeTestTest, ShowsTheTotalsOnlyAtTheEnd) {
   for (int i = 1; i <= StatementCount; ++i) {
-    ASSERT_EQ(form->Label10->text(), Text(Statement(i)));
+    ASSERT_EQ(form->Label10->text(), EngineText(Statement(i)));
     Answer(GetParam().points(i));
     if (i < StatementCount) {
       ASSERT_EQ(Totals(), QStringLiteral("||")) << "after statement " << i;
@@ -124,7 +121,7 @@ TEST_F(WindowTest, AfterTheEndTheLastStatementAndChoiceStay) {
   AnswerUpTo(StatementCount, 4);
   Answer(3);
   ASSERT_TRUE(form->Run().Finished());
-  EXPECT_EQ(form->Label10->text(), Text(Statement(StatementCount)));
+  EXPECT_EQ(form->Label10->text(), EngineText(Statement(StatementCount)));
   EXPECT_EQ(form->Label9->text(), QStringLiteral("ТИП ТЕЛА КАПХА"));
   EXPECT_EQ(form->RadioGroup1->ItemIndex(), 3);
   EXPECT_EQ(Totals(), QStringLiteral("256|256|255"));
@@ -151,7 +148,7 @@ TEST_P(NewTestTest, StartsAgainFromTheFirstStatement) {
   EXPECT_EQ(form->Run().CurrentIndex(), 1);
   EXPECT_FALSE(form->Run().Finished());
   EXPECT_EQ(form->Run().VataTotal() + form->Run().PittaTotal() + form->Run().KaphaTotal(), 0);
-  EXPECT_EQ(form->Label10->text(), Text(Statement(1)));
+  EXPECT_EQ(form->Label10->text(), EngineText(Statement(1)));
   EXPECT_EQ(form->Label9->text(), QStringLiteral("ТИП ТЕЛА ВАТА"));
   EXPECT_EQ(Totals(), QStringLiteral("||"));
   EXPECT_EQ(form->RadioGroup1->ItemIndex(), -1);

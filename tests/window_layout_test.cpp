@@ -3,6 +3,7 @@
 #include <QScreen>
 #include <QScrollBar>
 
+#include "engine_text.h"
 #include "statement_bank.h"
 #include "window_fixture.h"
 
@@ -142,7 +143,7 @@ TEST_F(WindowTest, OptionsAreTheAnswerScaleInOneColumn) {
   for (int i = 0; i < 5; ++i) {
     QRadioButton *item = form->RadioGroup1->Item(i);
     const std::string_view text = AnswerScale()[static_cast<std::size_t>(i)];
-    EXPECT_EQ(item->text(), QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+    EXPECT_EQ(item->text(), EngineText(text));
     EXPECT_EQ(item->geometry(), QRect(8, 14 + 19 * i, 375, 19)) << i;
     EXPECT_FALSE(item->isChecked()) << i;
     EXPECT_EQ(QFontInfo(item->font()).pixelSize(), 11);
@@ -172,7 +173,7 @@ TEST_F(WindowTest, EveryStatementFitsTheStatementBoxInFull) {
   QLabel *box = form->Label10;
   for (int i = 1; i <= StatementCount; ++i) {
     const std::string_view text = Statement(i);
-    box->setText(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+    box->setText(EngineText(text));
     EXPECT_LE(box->heightForWidth(box->width()), box->height()) << "statement " << i;
   }
 }
@@ -180,7 +181,7 @@ TEST_F(WindowTest, EveryStatementFitsTheStatementBoxInFull) {
 TEST_F(WindowTest, EveryHeadingFitsAboveTheStatement) {
   for (TBodyType block : {btVata, btPitta, btKapha}) {
     const std::string_view text = Heading(block);
-    form->Label9->setText(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+    form->Label9->setText(EngineText(text));
     EXPECT_LE(form->Label9->sizeHint().height(), form->Label10->y());
   }
 }

@@ -2,16 +2,9 @@
 
 #include <QKeyEvent>
 
+#include "engine_text.h"
 #include "message_box.h"
 #include "statement_bank.h"
-
-namespace {
-
-QString Text(std::string_view utf8) {
-  return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
-}
-
-}  // namespace
 
 TForm2::TForm2(QWidget *parent) : QWidget(parent) {
   CreateControls();
@@ -73,9 +66,9 @@ void TForm2::keyPressEvent(QKeyEvent *event) {
 // The statement on screen: the current one, or the last one once the test is over.
 void TForm2::ShowStatement() {
   const int shown = run_.Finished() ? StatementCount : run_.CurrentIndex();
-  Label9->setText(Text(Heading(BlockOf(shown))));
+  Label9->setText(EngineText(Heading(BlockOf(shown))));
   Label9->adjustSize();
-  Label10->setText(Text(Statement(shown)));
+  Label10->setText(EngineText(Statement(shown)));
   // Moving into the group reads the question to a screen-reader user.
   RadioGroup1->setAccessibleDescription(Label10->text());
 }

@@ -6,6 +6,7 @@
 
 #include "application.h"
 #include "default_button.h"
+#include "engine_text.h"
 #include "fonts.h"
 #include "pictures.h"
 #include "statement_bank.h"
@@ -97,7 +98,7 @@ void TForm2::CreateControls() {
   RadioGroup1->setAccessibleName(RadioGroup1->title().trimmed());
   QStringList options;
   for (std::string_view option : AnswerScale()) {
-    options << QString::fromUtf8(option.data(), static_cast<qsizetype>(option.size()));
+    options << EngineText(option);
   }
   RadioGroup1->SetItems(options, 8, 14, 375, 19);
 

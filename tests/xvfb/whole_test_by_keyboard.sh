@@ -7,16 +7,9 @@ start_program
 
 for i in $(seq 1 192); do
   press $((i % 5)) Return
-  if ((i % 64 == 0)) && ((i < 192)); then
-    sleep 0.3
-    ! xdotool search --onlyvisible --name '^Information$' >/dev/null 2>&1 ||
-      fail "the end message came after only $i answers"
-  fi
+  check_not_ended_after "$i"
 done
-
-info=$(wait_for_window Information 10) || fail "no end message after 192 answers"
-press_in "$info" Return
-wait_until_gone Information || fail "Enter did not dismiss the end message"
+dismiss_end_message
 xdotool windowfocus --sync "$WINDOW"
 
 # The focus is on the last chosen option; Tab goes to Help, past the hidden OK to New test,

@@ -16,18 +16,9 @@ xdotool windowfocus --sync "$WINDOW"
 for i in $(seq 1 192); do
   click_option $((i % 5))
   press Return
-  if ((i % 64 == 0)) && ((i < 192)); then
-    # Let the window catch up now and then, and make sure the test has not ended early.
-    sleep 0.3
-    ! xdotool search --onlyvisible --name '^Information$' >/dev/null 2>&1 ||
-      fail "the end message came after only $i answers"
-  fi
+  check_not_ended_after "$i"
 done
-
-info=$(wait_for_window Information 10) || fail "no end message after 192 answers"
-[ "$(net_wm_name "$info")" = Information ] || fail "the end message is titled '$(net_wm_name "$info")'"
-press_in "$info" Return
-wait_until_gone Information || fail "Enter did not dismiss the end message"
+dismiss_end_message
 
 click_exit
 wait_for_exit 2 || fail "the program did not end after Exit"

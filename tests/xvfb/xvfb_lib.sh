@@ -64,6 +64,27 @@ wait_for_window() {
   return 1
 }
 
+# Called after answer $1: at each block's end, lets the window catch up and makes sure the
+# test has not ended early.
+check_not_ended_after() {
+  if (($1 % 64 == 0)) && (($1 < 192)); then
+    sleep 0.3
+    ! xdotool search --onlyvisible --name '^Information$' >/dev/null 2>&1 ||
+      fail "the end message came after only $1 answers"
+  fi
+}
+
+# Waits for the end message after the 192nd answer, checks its title and dismisses it with
+# Enter.
+dismiss_end_message() {
+  local info
+  info=$(wait_for_window Information 10) || fail "no end message after 192 answers"
+  [ "$(net_wm_name "$info")" = Information ] ||
+    fail "the end message is titled '$(net_wm_name "$info")'"
+  press_in "$info" Return
+  wait_until_gone Information || fail "Enter did not dismiss the end message"
+}
+
 # The title a window manager shows for window $1.
 net_wm_name() { xprop -id "$1" _NET_WM_NAME | sed -n 's/.*= "\(.*\)"$/\1/p'; }
 
