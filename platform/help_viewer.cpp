@@ -3,6 +3,8 @@
 #include <QFile>
 #include <QVBoxLayout>
 
+#include "fonts.h"
+
 THelpViewer::THelpViewer(QWidget *owner) : QWidget(owner, Qt::Window) {
   setObjectName(QStringLiteral("HelpViewer"));
   setAttribute(Qt::WA_QuitOnClose, false);
@@ -13,6 +15,9 @@ THelpViewer::THelpViewer(QWidget *owner) : QWidget(owner, Qt::Window) {
   browser_->setObjectName(QStringLiteral("HelpText"));
   browser_->setOpenLinks(true);
   browser_->setOpenExternalLinks(false);
+  // Reading text: larger than the 8-point font of the window's controls.
+  browser_->document()->setDefaultFont(PixelFont(kSansFamily, 14));
+  browser_->document()->setDocumentMargin(12);
   auto *layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->addWidget(browser_);

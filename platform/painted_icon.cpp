@@ -36,10 +36,10 @@ class TPaintedIconEngine : public QIconEngine {
     return pixmap;
   }
 
-  // The sizes a window system is offered for a window icon. Without a list, Qt's xcb
-  // platform paints a 128-pixel one at start-up, which costs more than all the others.
+  // The sizes a window system is offered for a window icon: those title bars and task bars
+  // use. Without a list, Qt's xcb platform paints four, up to 128 pixels, at start-up.
   QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override {
-    return {QSize(16, 16), QSize(24, 24), QSize(32, 32), QSize(48, 48), QSize(64, 64)};
+    return {QSize(16, 16), QSize(32, 32), QSize(48, 48)};
   }
 
   QIconEngine *clone() const override { return new TPaintedIconEngine(painter_); }

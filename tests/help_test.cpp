@@ -1,6 +1,7 @@
 #include <QDir>
 #include <QFile>
 #include <QSignalSpy>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -25,6 +26,11 @@ TEST_F(HelpTest, OpensTheContentsPageWithoutBlockingTheWindow) {
   EXPECT_EQ(viewer->windowTitle(), QStringLiteral("Аюрведический тест — справка"));
   EXPECT_TRUE(HelpText().contains(QStringLiteral("от 0 до 256")));
   EXPECT_EQ(viewer->Browser()->textCursor().position(), 0);
+
+  // The links at the top lead to the sections below.
+  viewer->Browser()->setSource(QUrl(QStringLiteral("#result")));
+  QApplication::processEvents();
+  EXPECT_GT(viewer->Browser()->verticalScrollBar()->value(), 0);
 
   // The main window carries on while help is open.
   form->activateWindow();
