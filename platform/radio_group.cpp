@@ -5,7 +5,6 @@
 
 TRadioGroup::TRadioGroup(QWidget *parent) : QGroupBox(parent), buttons_(this) {
   connect(&buttons_, &QButtonGroup::idToggled, this, &TRadioGroup::SyncFocusPolicies);
-  connect(&buttons_, &QButtonGroup::idClicked, this, &TRadioGroup::ItemClicked);
 }
 
 void TRadioGroup::SetItems(const QStringList &texts, int left, int firstTop, int itemWidth,
@@ -29,10 +28,9 @@ void TRadioGroup::SetItemIndex(int index) {
     // An exclusive group refuses to uncheck its checked button; lift exclusivity for a moment.
     buttons_.setExclusive(false);
     for (QAbstractButton *item : buttons_.buttons()) {
-      item->setChecked(false);
+      item->setChecked(false);  // each uncheck re-syncs the focus policies
     }
     buttons_.setExclusive(true);
-    SyncFocusPolicies();
   } else if (QAbstractButton *item = buttons_.button(index)) {
     item->setChecked(true);
   }

@@ -23,16 +23,12 @@ class TRadioGroup : public QGroupBox {
   int ItemIndex() const { return buttons_.checkedId(); }
   // -1 clears the choice; any other index outside the options is ignored.
   void SetItemIndex(int index);
-  // Chooses an option as a click on it would: it takes the focus and ItemClicked follows.
+  // Chooses an option as a click on it would, focus included.
   void ClickItem(int index);
 
  protected:
   // The classic look: an etched frame whose top line runs through the middle of the caption.
   void paintEvent(QPaintEvent *event) override;
-
- signals:
-  // The user chose an option (a click or a key); not emitted for SetItemIndex.
-  void ItemClicked(int index);
 
  private:
   void SyncFocusPolicies();
