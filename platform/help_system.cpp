@@ -22,7 +22,8 @@ QString THelpSystem::HelpFilePath() const {
       return candidate;
     }
   }
-  return candidates.value(0, help_file_);
+  // Named in full even when missing, so that the viewer can say where it looked.
+  return candidates.value(0, QDir(QCoreApplication::applicationDirPath()).filePath(help_file_));
 }
 
 bool THelpSystem::HelpCommand(unsigned command, quintptr) {
