@@ -17,6 +17,12 @@ top=$(awk '/Absolute upper-left Y:/ {print $4}' <<<"$info")
 [ $((top * 2 + height - SCREEN_H)) -le 2 ] && [ $((top * 2 + height - SCREEN_H)) -ge -2 ] ||
   fail "not centred vertically: top $top"
 
+# What the window asks of a window manager (Motif hints: flags, functions, decorations):
+# resizing, moving, minimizing and closing, but no maximizing.
+read -r _ functions decorations _ < <(xprop -id "$WINDOW" _MOTIF_WM_HINTS | sed 's/.*= //; s/,//g')
+(((functions & 0x10) == 0 && (decorations & 0x40) == 0)) || fail "maximizing is offered"
+(((functions & 0x2e) == 0x2e)) || fail "resize, move, minimize or close is missing: $functions"
+
 click_exit
 wait_for_exit 1 || fail "the program was still running a second after Exit"
 [ "$EXIT_STATUS" = 0 ] || fail "exit status $EXIT_STATUS; it said: $(cat "$WORK/program.log")"
