@@ -7,13 +7,11 @@
 
 THelpViewer::THelpViewer(QWidget *owner) : QWidget(owner, Qt::Window) {
   setObjectName(QStringLiteral("HelpViewer"));
-  setAttribute(Qt::WA_QuitOnClose, false);
   if (owner) {
     setWindowIcon(owner->windowIcon());
   }
   browser_ = new QTextBrowser(this);
   browser_->setObjectName(QStringLiteral("HelpText"));
-  browser_->setOpenLinks(true);
   browser_->setOpenExternalLinks(false);
   // Reading text: larger than the 8-point font of the window's controls.
   browser_->document()->setDefaultFont(PixelFont(kSansFamily, 14));

@@ -9,7 +9,8 @@ class THelpViewer : public QWidget {
   Q_OBJECT
 
  public:
-  // Belongs to `owner` and goes with it; on its own it never keeps the program running.
+  // Belongs to `owner` and goes with it; as an owned window it never keeps the program running
+  // once the owner has closed.
   explicit THelpViewer(QWidget *owner);
 
   // Loads `path` and brings the viewer to the front at the top of the page. A file that

@@ -12,6 +12,13 @@ void UseGrid(QPainter &painter, const QRectF &box) {
   painter.scale(box.width() / 100.0, box.height() / 100.0);
 }
 
+// Every picture turns this grey in its disabled look.
+const QColor kDisabledGrey(0x80, 0x80, 0x80);
+
+QColor Ink(QIcon::Mode mode, const QColor &color) {
+  return mode == QIcon::Disabled ? kDisabledGrey : color;
+}
+
 QPen RoundPen(const QColor &color, qreal width) {
   return QPen(color, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
 }
@@ -60,7 +67,7 @@ void PaintTick(QPainter &painter, const QRectF &box, QIcon::Mode mode) {
     stroker.setWidth(18);
     stroker.setCapStyle(Qt::RoundCap);
     stroker.setJoinStyle(Qt::RoundJoin);
-    painter.setPen(RoundPen(QColor(0x80, 0x80, 0x80), 5));
+    painter.setPen(RoundPen(kDisabledGrey, 5));
     painter.setBrush(Qt::NoBrush);
     painter.drawPath(stroker.createStroke(tick).simplified());
     return;
@@ -71,7 +78,7 @@ void PaintTick(QPainter &painter, const QRectF &box, QIcon::Mode mode) {
 
 void PaintWalkingFigure(QPainter &painter, const QRectF &box, QIcon::Mode mode) {
   UseGrid(painter, box);
-  const QColor green = mode == QIcon::Disabled ? QColor(0x80, 0x80, 0x80) : QColor(0, 0x80, 0);
+  const QColor green = Ink(mode, QColor(0, 0x80, 0));
   painter.setPen(Qt::NoPen);
   painter.setBrush(green);
   painter.drawEllipse(QPointF(56, 14), 11, 11);
@@ -97,7 +104,7 @@ void PaintWalkingFigure(QPainter &painter, const QRectF &box, QIcon::Mode mode) 
 
 void PaintQuestionMark(QPainter &painter, const QRectF &box, QIcon::Mode mode) {
   UseGrid(painter, box);
-  const QColor blue = mode == QIcon::Disabled ? QColor(0x80, 0x80, 0x80) : QColor(0, 0, 0xC0);
+  const QColor blue = Ink(mode, QColor(0, 0, 0xC0));
   QPainterPath hook;
   hook.moveTo(26, 32);
   hook.cubicTo(26, 6, 76, 6, 76, 32);
@@ -113,7 +120,7 @@ void PaintQuestionMark(QPainter &painter, const QRectF &box, QIcon::Mode mode) {
 void PaintOpenDoor(QPainter &painter, const QRectF &box, QIcon::Mode mode) {
   UseGrid(painter, box);
   const bool disabled = mode == QIcon::Disabled;
-  const QColor frame = disabled ? QColor(0x80, 0x80, 0x80) : QColor(0x40, 0x40, 0x40);
+  const QColor frame = Ink(mode, QColor(0x40, 0x40, 0x40));
   const QColor leaf = disabled ? QColor(0xC0, 0xC0, 0xC0) : QColor(0xC0, 0x80, 0x20);
   // The dark opening of the door frame.
   painter.setPen(RoundPen(frame, 6));
