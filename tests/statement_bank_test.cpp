@@ -64,10 +64,13 @@ TEST(StatementBankTest, EveryStatementIsNumberedWithinItsBlockAndOfSensibleLengt
   }
 }
 
+// Quotations use the Russian «ёлочки».
 TEST(StatementBankTest, SomeStatementsQuoteAWord) {
   int quoted = 0;
   for (int i = 1; i <= StatementCount; ++i) {
-    quoted += Statement(i).find('"') != std::string_view::npos;
+    const std::string_view text = Statement(i);
+    const std::size_t open = text.find("«");
+    quoted += open != std::string_view::npos && text.find("»", open) != std::string_view::npos;
   }
   EXPECT_GE(quoted, 3);
 }
