@@ -64,7 +64,7 @@ TEST(StatementBankTest, EveryStatementIsNumberedWithinItsBlockAndOfSensibleLengt
   }
 }
 
-// Quotations use the Russian «ёлочки».
+// Quotations use the Russian «ёлочки»; a straight quote or an unclosed « is a typing slip.
 TEST(StatementBankTest, SomeStatementsQuoteAWord) {
   int quoted = 0;
   for (int i = 1; i <= StatementCount; ++i) {
@@ -73,6 +73,23 @@ TEST(StatementBankTest, SomeStatementsQuoteAWord) {
     quoted += open != std::string_view::npos && text.find("»", open) != std::string_view::npos;
   }
   EXPECT_GE(quoted, 3);
+}
+
+TEST(StatementBankTest, QuotationMarksAreRussianAndPaired) {
+  for (int i = 1; i <= StatementCount; ++i) {
+    const std::string_view text = Statement(i);
+    EXPECT_EQ(text.find('"'), std::string_view::npos) << "statement " << i;
+    int depth = 0;
+    for (std::size_t at = 0; at < text.size(); ++at) {
+      if (text.substr(at, 2) == "«") {
+        ++depth;
+      } else if (text.substr(at, 2) == "»") {
+        --depth;
+        EXPECT_GE(depth, 0) << "statement " << i;
+      }
+    }
+    EXPECT_EQ(depth, 0) << "statement " << i;
+  }
 }
 
 TEST(StatementBankTest, KeepsTheFixedTextsExactly) {
