@@ -12,18 +12,31 @@ THelpSystem::THelpSystem(QWidget *owner, QString helpFile)
       QDir(programDir).filePath(QStringLiteral("../share/") + QCoreApplication::applicationName())};
 }
 
-QString THelpSystem::HelpFilePath() const {
+QStringList THelpSystem::Candidates() const {
   QStringList candidates;
   for (const QString &directory : directories_) {
-    candidates << QDir::cleanPath(QDir(directory).filePath(help_file_));
+    // Absolute even for a relative directory, so that the viewer can say where it looked.
+    candidates << QDir::cleanPath(QDir(directory).absoluteFilePath(help_file_));
   }
-  for (const QString &candidate : candidates) {
+  return candidates;
+}
+
+QString THelpSystem::FindHelpFile() const {
+  for (const QString &candidate : Candidates()) {
+    // stat() only: it never opens the file, so a pipe or device here cannot block or flood.
     if (QFileInfo(candidate).isFile()) {
       return candidate;
     }
   }
-  // Named in full even when missing, so that the viewer can say where it looked.
-  return candidates.value(0, QDir(QCoreApplication::applicationDirPath()).filePath(help_file_));
+  return {};
+}
+
+QString THelpSystem::HelpFilePath() const {
+  const QString found = FindHelpFile();
+  if (!found.isEmpty()) {
+    return found;
+  }
+  return Candidates().value(0, QDir(QCoreApplication::applicationDirPath()).filePath(help_file_));
 }
 
 bool THelpSystem::HelpCommand(unsigned command, quintptr) {
@@ -34,6 +47,11 @@ bool THelpSystem::HelpCommand(unsigned command, quintptr) {
   if (!viewer_) {
     viewer_ = new THelpViewer(owner_);
   }
-  viewer_->ShowFile(HelpFilePath());
+  const QString found = FindHelpFile();
+  if (found.isEmpty()) {
+    viewer_->ShowMissing(Candidates());
+  } else {
+    viewer_->ShowFile(found);
+  }
   return true;
 }

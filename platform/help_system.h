@@ -28,7 +28,12 @@ class THelpSystem : public QObject {
   // Where the help file is looked for; by default the program's own directory, then the
   // shared data folder of an installed program.
   void SetSearchDirectories(QStringList directories) { directories_ = std::move(directories); }
-  // The path the file is read from: the first candidate that exists, else the first one.
+  // Every place the file is looked for, in order, each named in full.
+  QStringList Candidates() const;
+  // The first candidate that is a regular file (a symbolic link counts as what it leads to);
+  // empty when none is. A directory, pipe or device there counts as no file at all.
+  QString FindHelpFile() const;
+  // The file found, else the first candidate, named in full.
   QString HelpFilePath() const;
 
   // The viewer, once a command has opened it.

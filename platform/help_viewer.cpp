@@ -1,16 +1,162 @@
 #include "help_viewer.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QStringDecoder>
+#include <QUrl>
 #include <QVBoxLayout>
+#include <algorithm>
+#include <cerrno>
 
 #include "fonts.h"
+
+namespace {
+
+// Closes a file descriptor on every way out.
+class FileDescriptor {
+ public:
+  explicit FileDescriptor(int fd) : fd_(fd) {}
+  FileDescriptor(const FileDescriptor &) = delete;
+  FileDescriptor &operator=(const FileDescriptor &) = delete;
+  ~FileDescriptor() {
+    if (fd_ >= 0) {
+      ::close(fd_);
+    }
+  }
+  int get() const { return fd_; }
+
+ private:
+  int fd_;
+};
+
+// Pages and pictures a help page refers to are read the same guarded way, from the help
+// file's own folder; the stock browser would read them whole, from the current directory.
+class THelpBrowser : public QTextBrowser {
+ public:
+  explicit THelpBrowser(QWidget *parent) : QTextBrowser(parent) {}
+
+  void SetBaseDirectory(const QString &directory) { base_directory_ = directory; }
+
+  QVariant loadResource(int, const QUrl &name) override {
+    QString path;
+    if (name.isLocalFile()) {
+      path = name.toLocalFile();
+    } else if (name.isRelative() && !name.path().isEmpty() && !base_directory_.isEmpty()) {
+      path = QDir(base_directory_).absoluteFilePath(name.path());
+    } else {
+      return {};
+    }
+    THelpFileContents contents = ReadHelpFile(path);
+    if (contents.status != THelpFileContents::kRead) {
+      return {};
+    }
+    return contents.data;
+  }
+
+ private:
+  QString base_directory_;
+};
+
+QString UnavailablePage(const QString &body) {
+  return QStringLiteral("<h3>Справка недоступна</h3>") + body;
+}
+
+QString Path(const QString &path) {
+  return QStringLiteral("<tt>%1</tt>").arg(QDir::toNativeSeparators(path).toHtmlEscaped());
+}
+
+// What stands at a place where the help file was looked for, in words.
+QString WhatIsThere(const QString &place) {
+  const QFileInfo info(place);
+  if (info.isSymLink() && !info.exists()) {
+    return QStringLiteral("ссылка, которая никуда не ведёт");
+  }
+  if (!info.exists()) {
+    return QStringLiteral("такого файла нет");
+  }
+  if (info.isDir()) {
+    return QStringLiteral("это папка, а не файл");
+  }
+  if (!info.isFile()) {
+    return QStringLiteral("это не обычный файл, а канал или устройство");
+  }
+  return QStringLiteral("файл есть, но прочитать его не удалось");
+}
+
+}  // namespace
+
+THelpFileContents ReadHelpFile(const QString &path, qint64 limit) {
+  THelpFileContents result;
+  const QByteArray name = QFile::encodeName(path);
+  struct stat status {};
+  // Looked at before it is opened: opening a pipe can wait for a writer for ever.
+  if (::stat(name.constData(), &status) != 0 || !S_ISREG(status.st_mode)) {
+    result.status = THelpFileContents::kNotRegular;
+    return result;
+  }
+  // Non-blocking and checked again once open, in case the name was swapped in between.
+  FileDescriptor file(::open(name.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+  if (file.get() < 0) {
+    result.status = THelpFileContents::kUnreadable;
+    return result;
+  }
+  if (::fstat(file.get(), &status) != 0 || !S_ISREG(status.st_mode)) {
+    result.status = THelpFileContents::kNotRegular;
+    return result;
+  }
+  // One byte past the limit tells a file of exactly the limit from a larger one, whatever
+  // size stat() claimed.
+  QByteArray data;
+  data.resize(static_cast<qsizetype>(
+      std::min<qint64>(limit + 1, std::max<qint64>(status.st_size + 1, 4096))));
+  qint64 total = 0;
+  while (total <= limit) {
+    if (total == data.size()) {
+      data.resize(static_cast<qsizetype>(std::min<qint64>(limit + 1, data.size() * 2)));
+    }
+    const ssize_t got = ::read(file.get(), data.data() + total, data.size() - total);
+    if (got < 0 && errno == EINTR) {
+      continue;
+    }
+    if (got < 0) {
+      result.status = THelpFileContents::kUnreadable;
+      return result;
+    }
+    if (got == 0) {
+      break;
+    }
+    total += got;
+  }
+  if (total > limit) {
+    result.status = THelpFileContents::kTooLarge;
+    return result;
+  }
+  data.truncate(static_cast<qsizetype>(total));
+  result.status = THelpFileContents::kRead;
+  result.data = std::move(data);
+  return result;
+}
+
+QString DecodeHelpHtml(const QByteArray &data) {
+  // Looks for a byte order mark, then <meta charset> or the http-equiv form.
+  QStringDecoder decoder = QStringDecoder::decoderForHtml(data);
+  if (!decoder.isValid()) {
+    decoder = QStringDecoder(QStringDecoder::Utf8);
+  }
+  return decoder.decode(data);
+}
 
 THelpViewer::THelpViewer(QWidget *owner) : QWidget(owner, Qt::Window) {
   setObjectName(QStringLiteral("HelpViewer"));
   if (owner) {
     setWindowIcon(owner->windowIcon());
   }
-  browser_ = new QTextBrowser(this);
+  browser_ = new THelpBrowser(this);
   browser_->setObjectName(QStringLiteral("HelpText"));
   browser_->setOpenExternalLinks(false);
   // Reading text: larger than the 8-point font of the window's controls.
@@ -23,14 +169,42 @@ THelpViewer::THelpViewer(QWidget *owner) : QWidget(owner, Qt::Window) {
 }
 
 void THelpViewer::ShowFile(const QString &path) {
-  QFile file(path);
-  if (file.open(QIODevice::ReadOnly)) {
-    browser_->setHtml(QString::fromUtf8(file.readAll()));
-  } else {
-    browser_->setHtml(QStringLiteral("<h3>Справка недоступна</h3>"
-                                     "<p>Не удалось открыть файл справки:</p><p><tt>%1</tt></p>")
-                          .arg(path.toHtmlEscaped()));
+  const THelpFileContents contents = ReadHelpFile(path);
+  switch (contents.status) {
+    case THelpFileContents::kRead:
+      static_cast<THelpBrowser *>(browser_)->SetBaseDirectory(QFileInfo(path).absolutePath());
+      ShowHtml(DecodeHelpHtml(contents.data));
+      return;
+    case THelpFileContents::kNotRegular:
+      ShowMissing({path});
+      return;
+    case THelpFileContents::kTooLarge:
+      ShowHtml(UnavailablePage(
+          QStringLiteral("<p>Файл справки слишком велик: больше %1 МиБ. Программа не стала его "
+                         "читать:</p><p>%2</p>")
+              .arg(kMaxHelpFileSize / (1024 * 1024))
+              .arg(Path(path))));
+      return;
+    case THelpFileContents::kUnreadable:
+      ShowHtml(UnavailablePage(
+          QStringLiteral("<p>Не удалось открыть файл справки:</p><p>%1</p>").arg(Path(path))));
+      return;
   }
+}
+
+void THelpViewer::ShowMissing(const QStringList &places) {
+  QString list;
+  for (const QString &place : places) {
+    list += QStringLiteral("<li>%1 — %2</li>").arg(Path(place), WhatIsThere(place));
+  }
+  ShowHtml(UnavailablePage(
+      QStringLiteral(
+          "<p>Не удалось открыть файл справки. Программа искала его здесь:</p><ul>%1</ul>")
+          .arg(list)));
+}
+
+void THelpViewer::ShowHtml(const QString &html) {
+  browser_->setHtml(html);
   // The page's own title, as a browser shows it; a page without one is just "help".
   const QString title = browser_->documentTitle();
   setWindowTitle(title.isEmpty() ? QStringLiteral("Справка") : title);

@@ -1,9 +1,34 @@
 // A separate, non-modal window that shows a help file (simple HTML) from its first page.
 #pragma once
 
+#include <QByteArray>
 #include <QString>
+#include <QStringList>
 #include <QTextBrowser>
 #include <QWidget>
+
+// The largest help file the viewer reads: the real one is a few dozen KiB.
+inline constexpr qint64 kMaxHelpFileSize = 4 * 1024 * 1024;
+
+// What reading a help file gave.
+struct THelpFileContents {
+  enum Status {
+    kRead,        // `data` holds the whole file
+    kNotRegular,  // missing, or a directory, pipe, device or broken link: never opened
+    kTooLarge,    // more than the limit; `data` is empty
+    kUnreadable,  // a regular file that could not be opened or read
+  };
+  Status status = kUnreadable;
+  QByteArray data;
+};
+
+// Reads `path` only if it is a regular file, without ever blocking on what is there, and at
+// most `limit` bytes of it.
+THelpFileContents ReadHelpFile(const QString &path, qint64 limit = kMaxHelpFileSize);
+
+// An HTML help file as text, in the encoding its <meta> declares; UTF-8 when it declares none
+// or one that is unknown.
+QString DecodeHelpHtml(const QByteArray &data);
 
 class THelpViewer : public QWidget {
   Q_OBJECT
@@ -14,11 +39,15 @@ class THelpViewer : public QWidget {
   explicit THelpViewer(QWidget *owner);
 
   // Loads `path` and brings the viewer to the front at the top of the page. A file that
-  // cannot be read is reported in the viewer itself.
+  // cannot be read, or is not a regular file, is reported in the viewer itself.
   void ShowFile(const QString &path);
+  // Says that no help file was found, naming each place looked at and what is there.
+  void ShowMissing(const QStringList &places);
 
   QTextBrowser *Browser() const { return browser_; }
 
  private:
+  void ShowHtml(const QString &html);
+
   QTextBrowser *browser_;
 };

@@ -1,9 +1,20 @@
+#include <sys/stat.h>
+
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
-#include <QSignalSpy>
 #include <QScrollBar>
+#include <QSignalSpy>
+#include <QStringEncoder>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <chrono>
+#include <condition_variable>
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
+#include <mutex>
+#include <thread>
 
 #include "window_fixture.h"
 
@@ -91,6 +102,266 @@ TEST_F(HelpTest, ClosingTheMainWindowEndsTheProgramWithHelpOpen) {
   guard.start(3000);
   EXPECT_EQ(QApplication::exec(), 0);
   EXPECT_EQ(lastWindowClosed.count(), 1);
+}
+
+// Ends the whole test program if a step does not come back: a help file that blocks would
+// otherwise hang the suite instead of failing it.
+class Watchdog {
+ public:
+  Watchdog(std::string what, std::chrono::seconds limit)
+      : thread_([this, what = std::move(what), limit] {
+          std::unique_lock lock(mutex_);
+          if (!done_cv_.wait_for(lock, limit, [this] { return done_; })) {
+            std::fprintf(stderr, "FAIL: %s did not come back within %lld s\n", what.c_str(),
+                         static_cast<long long>(limit.count()));
+            std::abort();
+          }
+        }) {}
+  ~Watchdog() {
+    {
+      std::lock_guard lock(mutex_);
+      done_ = true;
+    }
+    done_cv_.notify_one();
+    thread_.join();
+  }
+
+ private:
+  std::mutex mutex_;
+  std::condition_variable done_cv_;
+  bool done_ = false;
+  std::thread thread_;
+};
+
+// Two search places: `first` is looked at before `second`.
+struct HelpPlaces {
+  QString first;
+  QString second;
+  QString FirstFile() const { return QDir(first).filePath(QStringLiteral("Zarmi.hlp")); }
+  QString SecondFile() const { return QDir(second).filePath(QStringLiteral("Zarmi.hlp")); }
+};
+
+void WriteFile(const QString &path, const QByteArray &bytes) {
+  QFile file(path);
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly)) << path.toStdString();
+  ASSERT_EQ(file.write(bytes), bytes.size());
+}
+
+void Link(const QString &target, const QString &link) {
+  ASSERT_TRUE(QFile::link(target, link)) << link.toStdString();
+}
+
+QByteArray InWindows1251(const QString &text) {
+  QStringEncoder encoder("windows-1251");
+  EXPECT_TRUE(encoder.isValid()) << "this Qt cannot encode windows-1251";
+  QByteArray bytes = encoder.encode(text);
+  EXPECT_FALSE(encoder.hasError());
+  return bytes;
+}
+
+const QString kCyrillicPage = QStringLiteral(
+    "<title>Проверка справки</title></head><body><p>Вата, Питта и Капха</p></body></html>");
+
+struct HelpFileCase {
+  const char *name;
+  std::function<void(const HelpPlaces &)> plant;
+  // Given straight to the viewer, as if the file had been swapped after the lookup.
+  bool straightToViewer;
+  QString title;
+  // Each must be in the viewer's text; "%1" and "%2" stand for the two places' file paths.
+  QStringList shows;
+};
+
+void PrintTo(const HelpFileCase &c, std::ostream *out) {
+  *out << c.name;
+}
+
+const QString kUnavailable = QStringLiteral("Не удалось открыть файл справки");
+const QString kHelpTitle = QStringLiteral("Справка");
+
+const HelpFileCase kHelpFileCases[] = {
+    {"RegularFile",
+     [](const HelpPlaces &p) {
+       WriteFile(p.FirstFile(), ("<html><head><meta charset=\"utf-8\">" + kCyrillicPage).toUtf8());
+     },
+     false,
+     QStringLiteral("Проверка справки"),
+     {QStringLiteral("Вата, Питта и Капха")}},
+    {"Directory",
+     [](const HelpPlaces &p) { ASSERT_TRUE(QDir().mkdir(p.FirstFile())); },
+     false,
+     kHelpTitle,
+     {kUnavailable, QStringLiteral("%1 — это папка, а не файл"),
+      QStringLiteral("%2 — такого файла нет")}},
+    {"Fifo",
+     [](const HelpPlaces &p) {
+       ASSERT_EQ(::mkfifo(QFile::encodeName(p.FirstFile()).constData(), 0600), 0);
+     },
+     false,
+     kHelpTitle,
+     {kUnavailable, QStringLiteral("%1 — это не обычный файл, а канал или устройство")}},
+    {"LinkToDevZero",
+     [](const HelpPlaces &p) { Link(QStringLiteral("/dev/zero"), p.FirstFile()); },
+     false,
+     kHelpTitle,
+     {kUnavailable, QStringLiteral("%1 — это не обычный файл, а канал или устройство")}},
+    {"LinkToDevNull",
+     [](const HelpPlaces &p) { Link(QStringLiteral("/dev/null"), p.FirstFile()); },
+     false,
+     kHelpTitle,
+     {kUnavailable, QStringLiteral("%1 — это не обычный файл, а канал или устройство")}},
+    {"BrokenLink",
+     [](const HelpPlaces &p) {
+       Link(QDir(p.first).filePath(QStringLiteral("gone")), p.FirstFile());
+     },
+     false,
+     kHelpTitle,
+     {kUnavailable, QStringLiteral("%1 — ссылка, которая никуда не ведёт")}},
+    {"NothingAnywhere",
+     [](const HelpPlaces &) {},
+     false,
+     kHelpTitle,
+     {kUnavailable, QStringLiteral("%1 — такого файла нет"),
+      QStringLiteral("%2 — такого файла нет")}},
+    // Each place is checked in turn: a pipe first does not hide the real file after it.
+    {"FifoFirstRealFileSecond",
+     [](const HelpPlaces &p) {
+       ASSERT_EQ(::mkfifo(QFile::encodeName(p.FirstFile()).constData(), 0600), 0);
+       WriteFile(p.SecondFile(), ("<html><head>" + kCyrillicPage).toUtf8());
+     },
+     false,
+     QStringLiteral("Проверка справки"),
+     {QStringLiteral("Вата, Питта и Капха")}},
+    {"FifoGivenToTheViewer",
+     [](const HelpPlaces &p) {
+       ASSERT_EQ(::mkfifo(QFile::encodeName(p.FirstFile()).constData(), 0600), 0);
+     },
+     true,
+     kHelpTitle,
+     {kUnavailable, QStringLiteral("%1 — это не обычный файл, а канал или устройство")}},
+    {"DevZeroGivenToTheViewer",
+     [](const HelpPlaces &p) { Link(QStringLiteral("/dev/zero"), p.FirstFile()); },
+     true,
+     kHelpTitle,
+     {kUnavailable, QStringLiteral("%1 — это не обычный файл, а канал или устройство")}},
+    {"OneByteOverTheLimit",
+     [](const HelpPlaces &p) { WriteFile(p.FirstFile(), QByteArray(kMaxHelpFileSize + 1, ' ')); },
+     false,
+     kHelpTitle,
+     {QStringLiteral("Файл справки слишком велик: больше 4 МиБ"), QStringLiteral("%1")}},
+    {"ExactlyAtTheLimit",
+     [](const HelpPlaces &p) {
+       QByteArray page = ("<html><head>" + kCyrillicPage).toUtf8();
+       page.append(QByteArray(kMaxHelpFileSize - page.size(), '\n'));
+       WriteFile(p.FirstFile(), page);
+     },
+     false,
+     QStringLiteral("Проверка справки"),
+     {QStringLiteral("Вата, Питта и Капха")}},
+    {"Windows1251InMetaCharset",
+     [](const HelpPlaces &p) {
+       WriteFile(p.FirstFile(),
+                 InWindows1251("<html><head><meta charset=\"windows-1251\">" + kCyrillicPage));
+     },
+     false,
+     QStringLiteral("Проверка справки"),
+     {QStringLiteral("Вата, Питта и Капха")}},
+    {"Windows1251InHttpEquiv",
+     [](const HelpPlaces &p) {
+       WriteFile(p.FirstFile(), InWindows1251("<html><head><meta http-equiv=\"Content-Type\" "
+                                              "content=\"text/html; charset=windows-1251\">" +
+                                              kCyrillicPage));
+     },
+     false,
+     QStringLiteral("Проверка справки"),
+     {QStringLiteral("Вата, Питта и Капха")}},
+    {"NoDeclarationIsUtf8",
+     [](const HelpPlaces &p) {
+       WriteFile(p.FirstFile(), ("<html><head>" + kCyrillicPage).toUtf8());
+     },
+     false,
+     QStringLiteral("Проверка справки"),
+     {QStringLiteral("Вата, Питта и Капха")}},
+    {"UnknownDeclarationIsUtf8",
+     [](const HelpPlaces &p) {
+       WriteFile(p.FirstFile(),
+                 ("<html><head><meta charset=\"no-such-charset\">" + kCyrillicPage).toUtf8());
+     },
+     false,
+     QStringLiteral("Проверка справки"),
+     {QStringLiteral("Вата, Питта и Капха")}},
+};
+
+class HelpFileTest : public HelpTest, public testing::WithParamInterface<HelpFileCase> {};
+
+TEST_P(HelpFileTest, ViewerShowsWhatIsThereAndTheWindowKeepsAnswering) {
+  const HelpFileCase &c = GetParam();
+  QTemporaryDir first;
+  QTemporaryDir second;
+  ASSERT_TRUE(first.isValid() && second.isValid());
+  const HelpPlaces places{first.path(), second.path()};
+  c.plant(places);
+  if (HasFatalFailure()) {
+    return;
+  }
+  form->Help().SetSearchDirectories({places.first, places.second});
+
+  QElapsedTimer clock;
+  clock.start();
+  THelpViewer *viewer = nullptr;
+  {
+    Watchdog watchdog(std::string("opening help for case ") + c.name, std::chrono::seconds(10));
+    if (c.straightToViewer) {
+      viewer = new THelpViewer(form.get());
+      viewer->ShowFile(places.FirstFile());
+    } else {
+      OpenHelp();
+      viewer = form->Help().Viewer();
+    }
+  }
+  EXPECT_LT(clock.elapsed(), 1000) << "opening help took " << clock.elapsed() << " ms";
+  ASSERT_NE(viewer, nullptr);
+  EXPECT_TRUE(viewer->isVisible());
+  EXPECT_EQ(viewer->windowTitle(), c.title);
+  const QString text = viewer->Browser()->toPlainText();
+  for (const QString &expected : c.shows) {
+    const QString filled = QString(expected)
+                               .replace(QStringLiteral("%1"), places.FirstFile())
+                               .replace(QStringLiteral("%2"), places.SecondFile());
+    EXPECT_TRUE(text.contains(filled))
+        << "missing: " << filled.toStdString() << "\nviewer says: " << text.toStdString();
+  }
+
+  // A click that arrives through the event loop after the viewer has opened is answered.
+  bool clicked = false;
+  QTimer::singleShot(0, form.get(), [&] {
+    Choose(3);
+    clicked = true;
+  });
+  QTRY_VERIFY_WITH_TIMEOUT(clicked, 1000);
+  EXPECT_EQ(form->RadioGroup1->ItemIndex(), 3);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, HelpFileTest, testing::ValuesIn(kHelpFileCases),
+                         [](const testing::TestParamInfo<HelpFileCase> &info) {
+                           return std::string(info.param.name);
+                         });
+
+TEST(HelpFileReading, KeepsEveryByteOfAFileUpToTheLimit) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  const QString path = dir.filePath(QStringLiteral("page.html"));
+  QByteArray bytes(10000, '\0');
+  for (int i = 0; i < bytes.size(); ++i) {
+    bytes[i] = static_cast<char>(i * 7);
+  }
+  WriteFile(path, bytes);
+  const THelpFileContents read = ReadHelpFile(path, 10000);
+  EXPECT_EQ(read.status, THelpFileContents::kRead);
+  EXPECT_EQ(read.data, bytes);
+  EXPECT_EQ(ReadHelpFile(path, 9999).status, THelpFileContents::kTooLarge);
+  EXPECT_EQ(ReadHelpFile(dir.filePath(QStringLiteral("none")), 10000).status,
+            THelpFileContents::kNotRegular);
 }
 
 }  // namespace
