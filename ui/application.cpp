@@ -1,7 +1,9 @@
 #include "application.h"
 
 #include <QApplication>
+#include <optional>
 
+#include "display_guard.h"
 #include "fonts.h"
 #include "unit2.h"
 
@@ -19,7 +21,11 @@ void SetUpApplication() {
 int RunApplication(char *programName, const std::function<void(TForm2 &)> &onShown) {
   int argc = 1;
   char *argv[] = {programName, nullptr};
-  QApplication application(argc, argv);
+  std::optional<QApplication> application;
+  {
+    const TDisplayGuard noDisplay;
+    application.emplace(argc, argv);
+  }
   SetUpApplication();
 
   TForm2 Form2;
