@@ -9,6 +9,9 @@ PACKAGES := cmake make g++ pkg-config libgtest-dev libbenchmark-dev qt6-base-dev
             qt6-wayland weston
 # Only `make package` needs these.
 PACKAGE_TOOLS := dpkg-dev file
+# The package check in `make test` builds the .deb as well, then runs lintian on it; appstreamcli
+# validates the AppStream description.
+PACKAGES += lintian appstream $(PACKAGE_TOOLS)
 
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 

@@ -1,0 +1,37 @@
+#!/usr/bin/env bash
+# Installs the build into a fresh prefix and validates the AppStream description there without
+# the network; what it refers to must be installed beside it.
+# Usage: appstream.sh CMAKE BUILD_DIR
+set -euo pipefail
+CMAKE=${1:?usage: $0 CMAKE BUILD_DIR}
+BUILD=${2:?usage: $0 CMAKE BUILD_DIR}
+
+if ! command -v appstreamcli >/dev/null; then
+  echo "SKIPPED: appstreamcli is not installed (make deps installs it)"
+  exit 77
+fi
+
+WORK=$(mktemp -d)
+trap 'rm -rf "$WORK"' EXIT
+fail() {
+  echo "FAIL: $*"
+  exit 1
+}
+
+"$CMAKE" --install "$BUILD" --prefix "$WORK/usr" >"$WORK/install.log" ||
+  fail "install failed: $(cat "$WORK/install.log")"
+METAINFO="$WORK/usr/share/metainfo/ayurtest.metainfo.xml"
+[ -f "$METAINFO" ] || fail "not installed: share/metainfo/ayurtest.metainfo.xml"
+# --strict: a warning fails as an error would.
+appstreamcli validate --no-net --pedantic --strict "$METAINFO" || fail "the metainfo file is not valid"
+# validate-tree is not used: it wants the file named after the reverse-DNS id, and the package
+# installs it as ayurtest.metainfo.xml. Its other checks, by hand:
+launchable=$(sed -n 's|.*<launchable type="desktop-id">\(.*\)</launchable>.*|\1|p' "$METAINFO")
+[ -n "$launchable" ] || fail "no desktop-id launchable"
+[ -f "$WORK/usr/share/applications/$launchable" ] || fail "launchable $launchable is not installed"
+binary=$(sed -n 's|.*<binary>\(.*\)</binary>.*|\1|p' "$METAINFO")
+[ -x "$WORK/usr/bin/$binary" ] || fail "provided binary $binary is not installed"
+icon=$(sed -n 's/^Icon=//p' "$WORK/usr/share/applications/$launchable")
+ls "$WORK"/usr/share/icons/hicolor/*/apps/"$icon".png >/dev/null 2>&1 ||
+  fail "icon $icon of $launchable is not installed"
+echo "PASS: AppStream metainfo valid; its desktop entry, program and icon are installed"
