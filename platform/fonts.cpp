@@ -1,8 +1,10 @@
 #include "fonts.h"
 
 #include <QFontDatabase>
+#include <QFontMetricsF>
 #include <QHash>
 #include <QStringList>
+#include <algorithm>
 
 namespace {
 
@@ -44,5 +46,41 @@ QFont PixelFont(const QString &family, int pixels, bool bold) {
   QFont font(InstalledFamily(family));
   font.setPixelSize(pixels);
   font.setBold(bold);
+  return font;
+}
+
+bool FitsItsBox(const QFont &font, const TFixedText &text) {
+  const QFontMetricsF metrics(font);
+  // Labels size and draw themselves with whole-pixel metrics, painting with exact ones: the
+  // text fits only if it does by both.
+  const QFontMetrics whole(font);
+  if (text.wrap) {
+    const int width = static_cast<int>(text.box.width());
+    const QRectF exact = metrics.boundingRect(QRectF(0, 0, width, 1e6),
+                                              Qt::TextWordWrap | Qt::TextShowMnemonic, text.text);
+    const QRect rounded = whole.boundingRect(0, 0, width, 1000000,
+                                             Qt::TextWordWrap | Qt::TextShowMnemonic, text.text);
+    return qMax(exact.width(), qreal(rounded.width())) <= text.box.width() &&
+           qMax(exact.height(), qreal(rounded.height())) <= text.box.height();
+  }
+  const qreal width = qMax(metrics.size(Qt::TextShowMnemonic, text.text).width(),
+                           qreal(whole.size(Qt::TextShowMnemonic, text.text).width()));
+  const qreal height = qMax(metrics.height(), qreal(whole.height()));
+  return width <= text.box.width() && height <= text.box.height();
+}
+
+QFont FittedFont(QFont font, const QList<TFixedText> &texts) {
+  // Below 6 pixels nothing is legible: the search stops there.
+  constexpr int kSmallest = 6;
+  for (int pixels = font.pixelSize(); pixels > kSmallest; --pixels) {
+    font.setPixelSize(pixels);
+    if (std::all_of(texts.begin(), texts.end(),
+                    [&font](const TFixedText &text) { return FitsItsBox(font, text); })) {
+      return font;
+    }
+  }
+  if (font.pixelSize() > kSmallest) {
+    font.setPixelSize(kSmallest);
+  }
   return font;
 }

@@ -3,6 +3,8 @@
 #pragma once
 
 #include <QFont>
+#include <QList>
+#include <QSizeF>
 #include <QString>
 
 inline const QString kSansFamily = QStringLiteral("MS Sans Serif");
@@ -17,6 +19,22 @@ QString InstalledFamily(const QString &family);
 
 // A font of `family` (mapped as above) with a character height of `pixels` logical pixels.
 QFont PixelFont(const QString &family, int pixels, bool bold = false);
+
+// A text that the layout shows whole in a box of fixed size (logical pixels). A wrapped text
+// may break between words within the box's width; mnemonic ampersands take no room.
+struct TFixedText {
+  QString text;
+  QSizeF box;
+  bool wrap = false;
+};
+
+// Whether `text` is drawn whole inside its box in `font`.
+bool FitsItsBox(const QFont &font, const TFixedText &text);
+
+// `font` at the largest pixel size up to its own at which every one of `texts` fits its box.
+// The layout's sizes suit the families it names and their close substitutes; a wider
+// substitute (DejaVu where Liberation is missing) comes out smaller, by measurement.
+QFont FittedFont(QFont font, const QList<TFixedText> &texts);
 
 // The window's default font, MS Sans Serif at 8 points.
 inline QFont DefaultFont() {

@@ -1,8 +1,13 @@
 // The fixed layout of the main window: every control at its place and size in logical
 // pixels, with its text and font. Only the two panels and the scroll box follow the window.
+#include <QApplication>
+#include <QEvent>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QStyle>
 #include <QVBoxLayout>
+#include <QWindow>
+#include <cmath>
 
 #include "application.h"
 #include "default_button.h"
@@ -16,6 +21,7 @@ namespace {
 
 constexpr QSize kClientSize(592, 338);
 constexpr QSize kScrollRanges(271, 123);
+constexpr QSize kScrollBoxSize(584, 297);
 
 template <typename Widget>
 Widget *Place(Widget *widget, const char *name, int left, int top, int width, int height) {
@@ -39,11 +45,190 @@ void UseBlackText(QLabel *label) {
   label->setPalette(palette);
 }
 
+// WCAG 2's contrast ratio of two colours, from 1 (none) to 21 (black on white).
+double Contrast(const QColor &a, const QColor &b) {
+  const auto luminance = [](const QColor &colour) {
+    const auto linear = [](double c) {
+      return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * linear(colour.redF()) + 0.7152 * linear(colour.greenF()) +
+           0.0722 * linear(colour.blueF());
+  };
+  const double la = luminance(a);
+  const double lb = luminance(b);
+  return (qMax(la, lb) + 0.05) / (qMin(la, lb) + 0.05);
+}
+
+// Black text on the window's own background, as the layout has it, wherever black can be read
+// there (4.5 : 1, WCAG AA); on a dark background the palette's own text colour instead. Kept
+// up to date when the palette changes while the program runs (a desktop switching to dark).
+class TBlackWhereReadable : public QObject {
+ public:
+  explicit TBlackWhereReadable(QLabel *label) : QObject(label), label_(label) {
+    Apply();
+    label->installEventFilter(this);
+  }
+
+ protected:
+  bool eventFilter(QObject *, QEvent *event) override {
+    if (event->type() == QEvent::PaletteChange ||
+        event->type() == QEvent::ApplicationPaletteChange) {
+      Apply();
+    }
+    return false;
+  }
+
+ private:
+  void Apply() {
+    const QPalette natural =
+        label_->parentWidget() ? label_->parentWidget()->palette() : QGuiApplication::palette();
+    const QColor background = natural.color(QPalette::Window);
+    const QColor text = Contrast(Qt::black, background) >= 4.5
+                            ? QColor(Qt::black)
+                            : natural.color(QPalette::WindowText);
+    if (label_->palette().color(QPalette::WindowText) != text) {
+      QPalette palette = label_->palette();
+      palette.setColor(QPalette::WindowText, text);
+      label_->setPalette(palette);  // sends a PaletteChange, which then finds nothing to do
+    }
+  }
+
+  QLabel *label_;
+};
+
 QPushButton *MakeButton(QWidget *parent, const char *name, const QString &caption,
                         const QIcon &glyph, int glyphSize, int left, int top) {
   auto *button = Place(new QPushButton(glyph, caption, parent), name, left, top, 95, 30);
   button->setIconSize(QSize(glyphSize, glyphSize));
   return button;
+}
+
+bool OnWayland() {
+  return QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+}
+
+// Puts the whole window, frame and title bar included, on its screen: centred where it fits;
+// on a smaller screen at the screen's top-left corner and shrunk to the screen, with the
+// scroll box's ranges grown to its whole content so that its scroll bars reach every control.
+// Before the window is shown, QWidget::move asks the window manager to put the frame's corner
+// at the point; the frame's size is known only once the window manager has framed the window,
+// so the placement is made once more then. Wayland lets no program place its windows: there
+// only the size is set.
+class TScreenPlacement : public QObject {
+ public:
+  TScreenPlacement(QWidget *window, QWidget *scrolled, QSize wholeContent)
+      : QObject(window), window_(window), scrolled_(scrolled), wholeContent_(wholeContent) {
+    Place();
+    if (!OnWayland()) {
+      window->installEventFilter(this);
+    }
+  }
+
+ protected:
+  bool eventFilter(QObject *, QEvent *event) override {
+    const QEvent::Type type = event->type();
+    if ((type == QEvent::Show || type == QEvent::Move || type == QEvent::Resize) &&
+        window_->frameGeometry() != window_->geometry()) {
+      window_->removeEventFilter(this);
+      Place();
+    }
+    return false;
+  }
+
+ private:
+  void Place() {
+    const QScreen *screen =
+        window_->screen() ? window_->screen() : QGuiApplication::primaryScreen();
+    const QRect available = screen->availableGeometry();
+    const QRect inner = window_->geometry();
+    const QRect outer = window_->frameGeometry();
+    QMargins frame(inner.left() - outer.left(), inner.top() - outer.top(),
+                   outer.right() - inner.right(), outer.bottom() - inner.bottom());
+    if (frame != QMargins() &&
+        window_->devicePixelRatioF() != std::floor(window_->devicePixelRatioF())) {
+      // At a fractional scale Qt rounds the frame to logical pixels, maybe down: one more
+      // pixel keeps the whole frame on the screen.
+      frame += QMargins(0, 0, 1, 1);
+    }
+    const QSize client = kClientSize.boundedTo(available.size().shrunkBy(frame));
+    QRect place(QPoint(), client.grownBy(frame));
+    if (client == kClientSize) {
+      place.moveCenter(available.center());
+    } else {
+      place.moveTopLeft(available.topLeft());
+      scrolled_->setMinimumSize(scrolled_->minimumSize().expandedTo(wholeContent_));
+    }
+    window_->resize(client);
+    if (OnWayland()) {
+      return;
+    }
+    if (window_->windowHandle() && window_->isVisible()) {
+      // The frame's corner itself goes to the point: move() would place it by Qt's frame
+      // margins, rounded to logical pixels, one device pixel off at a scale of 2.
+      window_->windowHandle()->setFramePosition(place.topLeft());
+    } else {
+      window_->move(place.topLeft());
+    }
+  }
+
+  QWidget *window_;
+  QWidget *scrolled_;
+  QSize wholeContent_;
+};
+
+// The layout's fonts, each made smaller only where a wider installed substitute would cut a
+// text set in it: measured against every text each font shows and the box it shows it in.
+struct TWindowFonts {
+  QFont title;      // Label2
+  QFont heading;    // block heading, "ОБЩИЙ ИТОГ:", the totals
+  QFont caption;    // the totals' captions
+  QFont statement;  // Label10
+  QFont standard;   // the radio group and the buttons
+};
+
+TWindowFonts FitWindowFonts(const QStringList &options) {
+  TWindowFonts fonts;
+  fonts.title = FittedFont(PixelFont(kSerifFamily, 13, true),
+                           {{QStringLiteral("ОПРЕДЕЛИТЕ ВАШ АЮРВЕДИЧЕСКИЙ ТИП"), {313, 16}}});
+
+  // The heading label sizes itself; it must stay above the statement and inside the box.
+  QList<TFixedText> headings = {{QStringLiteral("ОБЩИЙ ИТОГ:"), {119, 20}},
+                                {QString::number(MaxPoints * BlockSize), {70, 22}}};
+  for (TBodyType block : {btVata, btPitta, btKapha}) {
+    headings.append({EngineText(Heading(block)), {kClientSize.width() - 8 - 9, 31}});
+  }
+  fonts.heading = FittedFont(PixelFont(kSansFamily, 16, true), headings);
+
+  fonts.caption =
+      FittedFont(PixelFont(kSansFamily, 13, true), {{QStringLiteral("ВАТА:"), {45, 16}},
+                                                    {QStringLiteral("ПИТТА:"), {57, 16}},
+                                                    {QStringLiteral("КАПХА:"), {54, 16}}});
+
+  QList<TFixedText> statements;
+  for (int i = 1; i <= StatementCount; ++i) {
+    statements.append({EngineText(Statement(i)), {569, 65}, true});
+  }
+  fonts.statement = FittedFont(PixelFont(kSansFamily, 16), statements);
+
+  // An option's text starts after the round mark; a caption shares its button with the
+  // picture and keeps a little room either side.
+  const QStyle *style = QApplication::style();
+  const int optionText = 375 - style->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth) -
+                         style->pixelMetric(QStyle::PM_RadioButtonLabelSpacing);
+  QList<TFixedText> standard = {
+      {QStringLiteral(" Выберите подходящий вариант "), {385 - 2 * 8, 14}}};
+  for (const QString &option : options) {
+    standard.append({option, QSizeF(optionText, 19)});
+  }
+  const std::pair<QString, int> buttons[] = {{QStringLiteral("OK"), 18},
+                                             {QStringLiteral("&Новый тест"), 18},
+                                             {QStringLiteral("&Справка"), 16},
+                                             {QStringLiteral("&Выход"), 18}};
+  for (const auto &[caption, glyph] : buttons) {
+    standard.append({caption, QSizeF(95 - 12 - glyph - 4, 30)});
+  }
+  fonts.standard = FittedFont(DefaultFont(), standard);
+  return fonts;
 }
 
 }  // namespace
@@ -58,6 +243,13 @@ void TForm2::CreateControls() {
                  Qt::WindowCloseButtonHint);
   resize(kClientSize);
 
+  QStringList options;
+  for (std::string_view option : AnswerScale()) {
+    options << EngineText(option);
+  }
+  const TWindowFonts fonts = FitWindowFonts(options);
+  setFont(fonts.standard);
+
   auto *windowLayout = new QVBoxLayout(this);
   windowLayout->setContentsMargins(0, 0, 0, 0);
   windowLayout->setSpacing(0);
@@ -67,7 +259,7 @@ void TForm2::CreateControls() {
   Panel1->setFixedHeight(33);
   windowLayout->addWidget(Panel1);
   Label2 = MakeLabel(Panel1, "Label2", QStringLiteral("ОПРЕДЕЛИТЕ ВАШ АЮРВЕДИЧЕСКИЙ ТИП"),
-                     PixelFont(kSerifFamily, 13, true), QRect(5, 8, 313, 16));
+                     fonts.title, QRect(5, 8, 313, 16));
 
   Panel2 = new QFrame(this);
   Panel2->setObjectName(QStringLiteral("Panel2"));
@@ -80,12 +272,12 @@ void TForm2::CreateControls() {
   panel2Layout->addWidget(ScrollBox);
   QWidget *box = ScrollBox->Content();
 
-  const QFont heading = PixelFont(kSansFamily, 16, true);
-  const QFont caption = PixelFont(kSansFamily, 13, true);
+  const QFont &heading = fonts.heading;
+  const QFont &caption = fonts.caption;
 
   Label9 = MakeLabel(box, "Label9", QString(), heading, QRect(9, 0, 0, 0));
 
-  Label10 = MakeLabel(box, "Label10", QString(), PixelFont(kSansFamily, 16), QRect(8, 31, 569, 65));
+  Label10 = MakeLabel(box, "Label10", QString(), fonts.statement, QRect(8, 31, 569, 65));
   Label10->setWordWrap(true);
   Label10->setAutoFillBackground(true);
   QPalette statementPalette = Label10->palette();
@@ -96,15 +288,11 @@ void TForm2::CreateControls() {
   RadioGroup1 = Place(new TRadioGroup(box), "RadioGroup1", 8, 118, 385, 113);
   RadioGroup1->setTitle(QStringLiteral(" Выберите подходящий вариант "));
   RadioGroup1->setAccessibleName(RadioGroup1->title().trimmed());
-  QStringList options;
-  for (std::string_view option : AnswerScale()) {
-    options << EngineText(option);
-  }
   RadioGroup1->SetItems(options, 8, 14, 375, 19);
 
   Label1 =
       MakeLabel(box, "Label1", QStringLiteral("ОБЩИЙ ИТОГ:"), heading, QRect(421, 120, 119, 20));
-  UseBlackText(Label1);
+  new TBlackWhereReadable(Label1);
   Label3 = MakeLabel(box, "Label3", QStringLiteral("ВАТА:"), caption, QRect(408, 154, 45, 16));
   Label6 = MakeLabel(box, "Label6", QString(), heading, QRect(472, 149, 70, 22));
   Label4 = MakeLabel(box, "Label4", QStringLiteral("ПИТТА:"), caption, QRect(408, 182, 57, 16));
@@ -140,11 +328,5 @@ void TForm2::CreateControls() {
   Panel1->setFocusPolicy(Qt::NoFocus);
   Panel1->setFocus();
 
-  // Centred by its client area: the frame's size is not known before the window is mapped.
-  // On a screen too small for it, the top-left corner stays on the screen.
-  const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
-  QRect place(QPoint(), kClientSize);
-  place.moveCenter(screen.center());
-  place.moveTopLeft(QPoint(qMax(place.left(), screen.left()), qMax(place.top(), screen.top())));
-  setGeometry(place);
+  new TScreenPlacement(this, box, kScrollBoxSize);
 }
