@@ -43,4 +43,17 @@ for entry in "${cases[@]}"; do
     echo "ok [$name]: status 1 and the one line"
   fi
 done
+# A platform that does not exist is not a missing display: Qt's own explanation must still
+# come through, and not the line above.
+output=$(timeout 30 env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM=no-such-platform \
+  "$PROGRAM" 2>&1)
+status=$?
+if [ "$status" = 0 ] || [[ "$output" == *"graphical session"* ]] ||
+  [[ "$output" != *'Could not find the Qt platform plugin "no-such-platform"'* ]]; then
+  echo "FAIL [misnamed platform]: status $status, printed:"
+  printf '%s\n' "$output"
+  failed=1
+else
+  echo "ok [misnamed platform]: Qt's own explanation, status $status"
+fi
 exit $failed

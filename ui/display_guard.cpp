@@ -3,6 +3,7 @@
 #include <QMessageLogContext>
 #include <QString>
 #include <QtGlobal>
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <mutex>
@@ -34,10 +35,18 @@ void PassOn(const HeldMessage &message) {
   qt_message_output(message.type, context, message.text);
 }
 
+// Qt's own words, before its platform gives up, for a display that is not there: X11's and
+// Wayland's.
+bool SaysNoDisplay(const QString &text) {
+  return text.contains(QStringLiteral("could not connect to display")) ||
+         text.contains(QStringLiteral("Failed to create wl_display"));
+}
+
 void Hold(QtMsgType type, const QMessageLogContext &context, const QString &text) {
-  // Qt's only fatal error while the application object is made is the platform that would
-  // not start, and without a display that is the reason.
-  if (type == QtFatalMsg && text.contains(QStringLiteral("platform plugin"))) {
+  std::unique_lock lock(held_mutex);
+  if (type == QtFatalMsg && text.contains(QStringLiteral("platform plugin")) &&
+      std::any_of(held.begin(), held.end(),
+                  [](const HeldMessage &earlier) { return SaysNoDisplay(earlier.text); })) {
     std::fputs(kNoDisplayLine, stderr);
     std::fflush(stderr);
     // Nothing of the half-made application object may run its clean-up.
@@ -50,17 +59,18 @@ void Hold(QtMsgType type, const QMessageLogContext &context, const QString &text
                       context.category ? context.category : "",
                       text};
   if (type == QtFatalMsg) {
-    // Any other fatal error goes out as usual, after what led up to it.
+    // Any other fatal error, a misnamed platform for one, goes out as Qt would have it, after
+    // what led up to it.
     qInstallMessageHandler(previous_handler);
-    std::lock_guard lock(held_mutex);
-    for (const HeldMessage &earlier : held) {
-      PassOn(earlier);
+    std::vector<HeldMessage> earlier;
+    earlier.swap(held);
+    lock.unlock();
+    for (const HeldMessage &each : earlier) {
+      PassOn(each);
     }
-    held.clear();
     PassOn(message);
     return;
   }
-  std::lock_guard lock(held_mutex);
   held.push_back(std::move(message));
 }
 

@@ -8,8 +8,9 @@ inline constexpr char kNoDisplayLine[] =
     "ayurtest needs a graphical session, but no display could be reached\n";
 
 // Stands by while the application object is made, which is when Qt connects to the display.
-// Qt's messages are held back meanwhile: if the platform cannot start, only the line above is
-// printed; otherwise they are passed on, in order, when the guard goes.
+// Qt's messages are held back meanwhile: if the platform cannot start because the display cannot
+// be reached, only the line above is printed; otherwise they are passed on, in order, when the
+// guard goes or just before any other fatal error.
 class TDisplayGuard {
  public:
   TDisplayGuard();
