@@ -1,6 +1,9 @@
 #include "message_box.h"
 
 #include <QAbstractButton>
+#include <QDialogButtonBox>
+#include <QFontDatabase>
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QMessageBox>
 #include <QScreen>
@@ -20,6 +23,9 @@ class TCentredMessageBox : public QMessageBox {
  protected:
   void showEvent(QShowEvent *event) override {
     QMessageBox::showEvent(event);
+    if (QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) {
+      return;  // the compositor places windows there; a program may not
+    }
     const QScreen *screen = QGuiApplication::primaryScreen();
     if (parentWidget() && parentWidget()->screen()) {
       screen = parentWidget()->screen();
@@ -29,6 +35,23 @@ class TCentredMessageBox : public QMessageBox {
     move(frame.topLeft());
   }
 };
+
+// The width, in logical pixels, of a title bar that shows `title` whole.
+int TitleBarWidth(const QString &title) {
+  // The window manager draws the title in a font of its own; the desktop's title font, bold,
+  // at no less than 10 points, is as large as the common ones (8 to 10 points, bold).
+  QFont font = QFontDatabase::systemFont(QFontDatabase::TitleFont);
+  font.setBold(true);
+  const QFontInfo resolved(font);
+  if (resolved.pointSizeF() < 10) {
+    font.setPointSizeF(10);
+  }
+  const QFontMetrics metrics(font);
+  // Beside the title: the window's icon and up to four buttons (menu, minimize, maximize,
+  // close), each about as wide as the bar is high, and the bar's own margins.
+  const int button = metrics.height() + 8;
+  return metrics.horizontalAdvance(title) + 5 * button + 2 * 8;
+}
 
 }  // namespace
 
@@ -45,6 +68,11 @@ void ShowMessageBox(QWidget *owner, TMessageKind kind, const QString &text) {
   // A plain OK, whatever pictures the desktop theme would put on dialog buttons.
   for (QAbstractButton *button : box.buttons()) {
     button->setIcon(QIcon());
+  }
+  // Wide enough for the window manager to show the whole title: the box sizes itself to its
+  // text, which is shorter than "Information" with the frame's buttons beside it.
+  if (auto *buttons = box.findChild<QDialogButtonBox *>()) {
+    buttons->setMinimumWidth(TitleBarWidth(box.windowTitle()));
   }
   box.exec();
 }

@@ -1,0 +1,337 @@
+// What the window shows, as a person would see it: every text whole inside its box, and every
+// text readable against what is drawn behind it (WCAG AA, 4.5 : 1) under a light and a dark
+// palette. CTest runs these once per font set (FONTCONFIG_FILE) and screen scale.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QFontInfo>
+#include <QFontMetricsF>
+#include <QHash>
+#include <QImage>
+#include <QMessageBox>
+#include <QPalette>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QTest>
+#include <QTimer>
+#include <cmath>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "engine_text.h"
+#include "message_box.h"
+#include "statement_bank.h"
+#include "unit2.h"
+
+namespace {
+
+// WCAG 2 relative luminance and contrast ratio, written out here independently of the program.
+double Luminance(QRgb rgb) {
+  const auto channel = [](int value) {
+    const double c = value / 255.0;
+    return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+  };
+  return 0.2126 * channel(qRed(rgb)) + 0.7152 * channel(qGreen(rgb)) + 0.0722 * channel(qBlue(rgb));
+}
+
+double Contrast(QRgb a, QRgb b) {
+  const double la = Luminance(a);
+  const double lb = Luminance(b);
+  return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// The palette of a dark desktop: light text on dark grey, as Adwaita's dark theme has it.
+QPalette DarkPalette() {
+  QPalette dark;
+  const QColor window(0x35, 0x35, 0x35);
+  const QColor base(0x2a, 0x2a, 0x2a);
+  const QColor text(0xee, 0xee, 0xee);
+  dark.setColor(QPalette::Window, window);
+  dark.setColor(QPalette::WindowText, text);
+  dark.setColor(QPalette::Base, base);
+  dark.setColor(QPalette::AlternateBase, window);
+  dark.setColor(QPalette::Text, text);
+  dark.setColor(QPalette::Button, window);
+  dark.setColor(QPalette::ButtonText, text);
+  dark.setColor(QPalette::BrightText, Qt::red);
+  dark.setColor(QPalette::Light, window.lighter(150));
+  dark.setColor(QPalette::Midlight, window.lighter(125));
+  dark.setColor(QPalette::Mid, window.darker(120));
+  dark.setColor(QPalette::Dark, window.darker(150));
+  dark.setColor(QPalette::Shadow, Qt::black);
+  dark.setColor(QPalette::Highlight, QColor(0x2a, 0x82, 0xda));
+  dark.setColor(QPalette::HighlightedText, Qt::white);
+  return dark;
+}
+
+// One text on screen: the widget that draws it, the text, and the box (in the widget's
+// coordinates) that the text must fit. `ink` is the part of the box where the text is drawn and
+// nothing else is.
+struct ShownText {
+  QString name;
+  QWidget *widget;
+  QString text;
+  QRectF box;
+  bool wrap = false;
+  QRectF ink;
+};
+
+QSizeF TextSize(const ShownText &shown) {
+  const QFontMetricsF metrics(shown.widget->font());
+  if (shown.wrap) {
+    return metrics.boundingRect(QRectF(0, 0, shown.box.width(), 1e6), Qt::TextWordWrap, shown.text)
+        .size();
+  }
+  return {metrics.size(Qt::TextShowMnemonic, shown.text).width(), metrics.height()};
+}
+
+// Every text of the window as it stands, the totals and the heading included.
+std::vector<ShownText> ShownTexts(TForm2 &form) {
+  std::vector<ShownText> texts;
+  const auto label = [&](QLabel *widget) {
+    const QRectF box = widget->rect();
+    texts.push_back({widget->objectName(), widget, widget->text(), box, widget->wordWrap(), box});
+  };
+  for (QLabel *widget : {form.Label2, form.Label9, form.Label10, form.Label1, form.Label3,
+                         form.Label4, form.Label5, form.Label6, form.Label7, form.Label8}) {
+    label(widget);
+  }
+  // The heading sizes itself: its box is the room above the statement, up to the box's edge.
+  texts[1].box = QRectF(0, 0, form.ScrollBox->widget()->width() - form.Label9->x(),
+                        form.Label10->y() - form.Label9->y());
+
+  TRadioGroup *group = form.RadioGroup1;
+  const QFontMetricsF groupMetrics(group->font());
+  const QRectF caption(8, 0, group->width() - 16, group->Item(0)->y());
+  texts.push_back({QStringLiteral("RadioGroup1"), group, group->title(), caption, false,
+                   QRectF(caption.topLeft(), QSizeF(groupMetrics.horizontalAdvance(group->title()),
+                                                    groupMetrics.height()))});
+  for (int i = 0; i < group->ItemCount(); ++i) {
+    QRadioButton *item = group->Item(i);
+    QStyleOptionButton option;
+    option.initFrom(item);
+    option.text = item->text();
+    const QRectF box = item->style()->subElementRect(QStyle::SE_RadioButtonContents, &option, item);
+    texts.push_back({item->objectName(), item, item->text(), box, false, box});
+  }
+
+  // A caption shares its button with the picture and keeps 6 pixels either side; the picture
+  // and caption are centred together.
+  for (QPushButton *button : {form.BitBtn2, form.BitBtn1, form.BitBtn4, form.BitBtn3}) {
+    const QFontMetricsF metrics(button->font());
+    const qreal picture = button->iconSize().width() + 4;
+    const qreal caption = metrics.size(Qt::TextShowMnemonic, button->text()).width();
+    const QRectF box(6 + picture, 0, button->width() - 12 - picture, button->height());
+    const qreal left = (button->width() - picture - caption) / 2 + picture;
+    const QRectF ink(left, (button->height() - metrics.height()) / 2, caption, metrics.height());
+    texts.push_back({button->objectName(), button, button->text(), box, false, ink});
+  }
+  return texts;
+}
+
+class AppearanceTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    previous_hook_ = SetMessageBoxHook([](TMessageKind, const QString &) {});
+    light_ = QApplication::palette();
+  }
+
+  void TearDown() override {
+    form.reset();
+    QApplication::setPalette(light_);
+    SetMessageBoxHook(previous_hook_);
+  }
+
+  void ShowWindow() {
+    form = std::make_unique<TForm2>();
+    form->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+    // What the end of a test shows: the largest totals there can be.
+    const QString largest = QString::number(MaxPoints * BlockSize);
+    for (QLabel *total : {form->Label6, form->Label7, form->Label8}) {
+      total->setText(largest);
+    }
+  }
+
+  std::unique_ptr<TForm2> form;
+  QPalette light_;
+
+ private:
+  TMessageBoxHook previous_hook_;
+};
+
+TEST_F(AppearanceTest, FontsAreFromTheFontSetUnderTest) {
+  ShowWindow();
+  // FONTCONFIG_FILE lists DejaVu alone; without it, Liberation is installed.
+  const bool dejaVuOnly = !qEnvironmentVariableIsEmpty("FONTCONFIG_FILE");
+  EXPECT_EQ(QFontInfo(form->Label2->font()).family(),
+            dejaVuOnly ? QStringLiteral("DejaVu Serif") : QStringLiteral("Liberation Serif"));
+  for (QWidget *widget : std::initializer_list<QWidget *>{
+           form->Label1, form->Label3, form->Label10, form->RadioGroup1->Item(2), form->BitBtn1}) {
+    EXPECT_EQ(QFontInfo(widget->font()).family(),
+              dejaVuOnly ? QStringLiteral("DejaVu Sans") : QStringLiteral("Liberation Sans"))
+        << widget->objectName().toStdString();
+  }
+}
+
+// The scale that CTest asks for is the one the window is drawn at, at its full size.
+TEST_F(AppearanceTest, WindowIsDrawnWholeAtTheScaleUnderTest) {
+  ShowWindow();
+  bool ok = false;
+  const qreal scale = qEnvironmentVariable("QT_SCALE_FACTOR").toDouble(&ok);
+  EXPECT_DOUBLE_EQ(form->devicePixelRatioF(), ok ? scale : 1.0);
+  EXPECT_EQ(form->size(), QSize(592, 338));
+}
+
+TEST_F(AppearanceTest, EveryTextFitsItsBox) {
+  ShowWindow();
+  for (const ShownText &shown : ShownTexts(*form)) {
+    const QSizeF size = TextSize(shown);
+    EXPECT_LE(size.width(), shown.box.width())
+        << shown.name.toStdString() << ": " << shown.text.toStdString();
+    EXPECT_LE(size.height(), shown.box.height())
+        << shown.name.toStdString() << ": " << shown.text.toStdString();
+  }
+}
+
+TEST_F(AppearanceTest, EveryHeadingAndStatementFitsItsBox) {
+  ShowWindow();
+  for (TBodyType block : {btVata, btPitta, btKapha}) {
+    form->Label9->setText(EngineText(Heading(block)));
+    form->Label9->adjustSize();
+    const ShownText heading = ShownTexts(*form)[1];
+    const QSizeF size = TextSize(heading);
+    EXPECT_LE(size.width(), heading.box.width()) << heading.text.toStdString();
+    EXPECT_LE(size.height(), heading.box.height()) << heading.text.toStdString();
+  }
+  for (int i = 1; i <= StatementCount; ++i) {
+    form->Label10->setText(EngineText(Statement(i)));
+    const ShownText statement = ShownTexts(*form)[2];
+    EXPECT_LE(TextSize(statement).height(), statement.box.height()) << "statement " << i;
+  }
+}
+
+// The layout's own black on the window's background, where the palette lets it be read.
+TEST_F(AppearanceTest, TotalCaptionIsBlackUnderALightPalette) {
+  ShowWindow();
+  EXPECT_EQ(form->Label1->palette().color(QPalette::WindowText), QColor(Qt::black));
+  EXPECT_EQ(form->Label10->palette().color(QPalette::WindowText), QColor(Qt::black));
+  EXPECT_EQ(form->Label10->palette().color(QPalette::Window), QColor(Qt::white));
+}
+
+struct PaletteCase {
+  const char *name;
+  // Applied before the window exists, then after it is on screen (a desktop switching theme).
+  std::function<QPalette(const QPalette &light)> before;
+  std::function<QPalette(const QPalette &light)> after;
+};
+
+// Tests are listed by the name of their case.
+void PrintTo(const PaletteCase &c, std::ostream *os) {
+  *os << c.name;
+}
+
+class ContrastTest : public AppearanceTest, public testing::WithParamInterface<PaletteCase> {};
+
+TEST_P(ContrastTest, EveryTextStandsOutFromWhatIsBehindIt) {
+  QApplication::setPalette(GetParam().before(light_));
+  ShowWindow();
+  QApplication::setPalette(GetParam().after(light_));
+  QApplication::processEvents();
+
+  const QImage frame = form->grab().toImage().convertToFormat(QImage::Format_RGB32);
+  const qreal scale = frame.devicePixelRatio();
+  for (const ShownText &shown : ShownTexts(*form)) {
+    const QPoint origin = shown.widget->mapTo(form.get(), QPoint());
+    const QRect ink = QRectF((shown.ink.topLeft() + origin) * scale, shown.ink.size() * scale)
+                          .toAlignedRect()
+                          .intersected(frame.rect());
+    ASSERT_FALSE(ink.isEmpty()) << shown.name.toStdString();
+    // What is behind the text is the commonest colour of its box; the text's own colour is
+    // the one that differs most from it (the middle of a stroke, not its smoothed edge).
+    QHash<QRgb, int> counts;
+    for (int y = ink.top(); y <= ink.bottom(); ++y) {
+      for (int x = ink.left(); x <= ink.right(); ++x) {
+        ++counts[frame.pixel(x, y)];
+      }
+    }
+    QRgb background = 0;
+    int most = 0;
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it) {
+      if (it.value() > most) {
+        most = it.value();
+        background = it.key();
+      }
+    }
+    double best = 1;
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it) {
+      best = std::max(best, Contrast(it.key(), background));
+    }
+    EXPECT_GE(best, 4.5) << shown.name.toStdString() << " on "
+                         << QColor(background).name().toStdString();
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Palettes, ContrastTest,
+    testing::Values(PaletteCase{"light", [](const QPalette &light) { return light; },
+                                [](const QPalette &light) { return light; }},
+                    PaletteCase{"dark", [](const QPalette &) { return DarkPalette(); },
+                                [](const QPalette &) { return DarkPalette(); }},
+                    PaletteCase{"turnsDark", [](const QPalette &light) { return light; },
+                                [](const QPalette &) { return DarkPalette(); }},
+                    PaletteCase{"turnsLight", [](const QPalette &) { return DarkPalette(); },
+                                [](const QPalette &light) { return light; }}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+struct BoxCase {
+  const char *name;
+  TMessageKind kind;
+  const char *title;
+  const char *text;
+};
+
+// Tests are listed by the name of their case.
+void PrintTo(const BoxCase &c, std::ostream *os) {
+  *os << c.name;
+}
+
+class MessageBoxWidthTest : public testing::TestWithParam<BoxCase> {};
+
+// A window manager draws the title in a bold font of 8 to 10 points, beside the window's icon
+// and its buttons (minimize, maximize, close): the box is at least that wide.
+TEST_P(MessageBoxWidthTest, TitleBarHasRoomForTheWholeTitle) {
+  QFont titleFont(QStringLiteral("Sans"));
+  titleFont.setPointSize(10);
+  titleFont.setBold(true);
+  const int needed =
+      QFontMetrics(titleFont).horizontalAdvance(QString::fromUtf8(GetParam().title)) + 4 * 20;
+  int width = 0;
+  QString title;
+  QString text;
+  QTimer::singleShot(0, [&] {
+    if (QWidget *box = QApplication::activeModalWidget()) {
+      EXPECT_TRUE(QTest::qWaitForWindowExposed(box));
+      width = box->frameGeometry().width();
+      title = box->windowTitle();
+      if (auto *messageBox = qobject_cast<QMessageBox *>(box)) {
+        text = messageBox->text();
+      }
+      box->close();
+    }
+  });
+  ShowMessageBox(nullptr, GetParam().kind, QString::fromUtf8(GetParam().text));
+  EXPECT_EQ(title, QString::fromUtf8(GetParam().title));
+  EXPECT_EQ(text, QString::fromUtf8(GetParam().text));
+  EXPECT_GE(width, needed);
+}
+
+INSTANTIATE_TEST_SUITE_P(Boxes, MessageBoxWidthTest,
+                         testing::Values(BoxCase{"error", TMessageKind::Error, "Error",
+                                                 "Не выбран ответ!"},
+                                         BoxCase{"information", TMessageKind::Information,
+                                                 "Information", "Тест окончен."}),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+}  // namespace
