@@ -1,0 +1,101 @@
+// Where the window first appears, on the screen that CTest gives (offscreen, of a chosen size
+// and scale): the whole frame on the screen, centred where it fits; on a smaller screen at the
+// screen's top-left corner, shrunk to the screen, with every control within the scroll box's
+// reach.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QScreen>
+#include <QScrollBar>
+#include <QTest>
+#include <memory>
+
+#include "message_box.h"
+#include "unit2.h"
+
+namespace {
+
+constexpr QSize kClientSize(592, 338);
+
+class PlacementTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    previous_hook_ = SetMessageBoxHook([](TMessageKind, const QString &) {});
+    form = std::make_unique<TForm2>();
+    form->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+    QApplication::processEvents();
+    available = form->screen()->availableGeometry();
+    const QRect inner = form->geometry();
+    const QRect outer = form->frameGeometry();
+    frame = QMargins(inner.left() - outer.left(), inner.top() - outer.top(),
+                     outer.right() - inner.right(), outer.bottom() - inner.bottom());
+    fits = kClientSize.grownBy(frame).width() <= available.width() &&
+           kClientSize.grownBy(frame).height() <= available.height();
+  }
+
+  void TearDown() override {
+    form.reset();
+    SetMessageBoxHook(previous_hook_);
+  }
+
+  std::unique_ptr<TForm2> form;
+  QRect available;
+  QMargins frame;
+  bool fits = true;
+
+ private:
+  TMessageBoxHook previous_hook_;
+};
+
+TEST_F(PlacementTest, WholeFrameIsOnTheScreen) {
+  EXPECT_TRUE(available.contains(form->frameGeometry()))
+      << "frame " << form->frameGeometry().x() << "," << form->frameGeometry().y() << " "
+      << form->frameGeometry().width() << "x" << form->frameGeometry().height() << " on "
+      << available.width() << "x" << available.height();
+}
+
+TEST_F(PlacementTest, CentredWhereItFitsElseAtTheTopLeftCorner) {
+  if (fits) {
+    EXPECT_EQ(form->size(), kClientSize);
+    const QPoint offset = form->frameGeometry().center() - available.center();
+    EXPECT_LE(offset.manhattanLength(), 2) << offset.x() << "," << offset.y();
+  } else {
+    EXPECT_EQ(form->frameGeometry().topLeft(), available.topLeft());
+    // Shrunk to the screen where it is larger, by no more than needed (with a pixel or two
+    // for the rounding of a fractional scale).
+    const QSize expected = kClientSize.grownBy(frame).boundedTo(available.size());
+    EXPECT_LE(form->frameGeometry().width(), expected.width());
+    EXPECT_GE(form->frameGeometry().width(), expected.width() - 2);
+    EXPECT_LE(form->frameGeometry().height(), expected.height());
+    EXPECT_GE(form->frameGeometry().height(), expected.height() - 2);
+  }
+}
+
+// On a screen that holds the window the scroll box keeps its fixed ranges and shows no scroll
+// bar; on a smaller one, scrolling brings every control whole into view.
+TEST_F(PlacementTest, EveryControlIsWithinReach) {
+  TScrollBox *box = form->ScrollBox;
+  if (fits) {
+    EXPECT_EQ(box->widget()->minimumSize(), QSize(271, 123));
+    EXPECT_FALSE(box->horizontalScrollBar()->isVisible());
+    EXPECT_FALSE(box->verticalScrollBar()->isVisible());
+    return;
+  }
+  const QRect viewport = box->viewport()->rect();
+  for (QWidget *control : box->widget()->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+    if (!control->isVisible()) {
+      continue;
+    }
+    box->ensureWidgetVisible(control, 0, 0);
+    QApplication::processEvents();
+    const QRect shown(control->mapTo(box->viewport(), QPoint()), control->size());
+    if (control->width() <= viewport.width() && control->height() <= viewport.height()) {
+      EXPECT_TRUE(viewport.contains(shown)) << control->objectName().toStdString();
+    } else {
+      EXPECT_TRUE(shown.intersects(viewport)) << control->objectName().toStdString();
+    }
+  }
+}
+
+}  // namespace
