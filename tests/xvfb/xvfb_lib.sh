@@ -5,8 +5,8 @@ set -euo pipefail
 
 PROGRAM=${1:-}
 TITLE='Аюрведический тест'
-SCREEN_W=1280
-SCREEN_H=1024
+SCREEN_W=${SCREEN_W:-1280}
+SCREEN_H=${SCREEN_H:-1024}
 
 for tool in Xvfb xdotool xwininfo; do
   if ! command -v "$tool" >/dev/null; then

@@ -1,0 +1,76 @@
+#!/usr/bin/env bash
+# Under a real window manager on a screen of $2 (WIDTHxHEIGHT) at scale $3, the whole frame,
+# title bar included, starts on the screen: centred where the window fits, else at the
+# screen's top-left corner and no larger than the screen. The window manager's close ends
+# the program with status 0.
+SCREEN_W=${2%x*}
+SCREEN_H=${2#*x}
+export QT_SCALE_FACTOR=$3
+source "$(dirname "$0")/xvfb_lib.sh"
+
+for tool in openbox wmctrl xprop; do
+  if ! command -v "$tool" >/dev/null; then
+    echo "SKIPPED: $tool is not installed (make deps installs it)"
+    exit 77
+  fi
+done
+
+openbox --sm-disable >"$WORK/openbox.log" 2>&1 &
+WM_PID=$!
+trap 'kill "$WM_PID" 2>/dev/null || true; cleanup' EXIT
+for _ in $(seq 100); do
+  wmctrl -m >/dev/null 2>&1 && break
+  sleep 0.05
+done
+wmctrl -m >/dev/null 2>&1 || fail "the window manager did not start"
+
+start_program
+
+# The frame in screen pixels: the client area grown by the frame's extents.
+frame_geometry() {
+  local info extents left right top bottom
+  info=$(xwininfo -id "$WINDOW")
+  extents=$(xprop -id "$WINDOW" _NET_FRAME_EXTENTS | sed -n 's/.*= //p' | tr -d ,)
+  read -r left right top bottom <<<"${extents:-0 0 0 0}"
+  local x y w h
+  x=$(awk '/Absolute upper-left X:/ {print $4}' <<<"$info")
+  y=$(awk '/Absolute upper-left Y:/ {print $4}' <<<"$info")
+  w=$(awk '/Width:/ {print $2}' <<<"$info")
+  h=$(awk '/Height:/ {print $2}' <<<"$info")
+  echo "$((x - left)) $((y - top)) $((w + left + right)) $((h + top + bottom)) $w $h"
+}
+
+# The program places the frame again once the window manager has framed the window: wait
+# for the placement to settle.
+previous=
+for _ in $(seq 40); do
+  sleep 0.1
+  current=$(frame_geometry)
+  [ "$current" = "$previous" ] && break
+  previous=$current
+done
+read -r fx fy fw fh cw ch <<<"$current"
+echo "frame at $fx,$fy, $fw x $fh (client $cw x $ch) on $SCREEN_W x $SCREEN_H at scale $3"
+
+((fx >= 0 && fy >= 0 && fx + fw <= SCREEN_W && fy + fh <= SCREEN_H)) ||
+  fail "the frame is not all on the screen"
+# The client area at the window's own size, in screen pixels.
+full_w=$(awk -v s="$3" 'BEGIN {printf "%d", 592 * s + 0.5}')
+full_h=$(awk -v s="$3" 'BEGIN {printf "%d", 338 * s + 0.5}')
+if ((fw - cw + full_w <= SCREEN_W && fh - ch + full_h <= SCREEN_H)); then
+  ((cw == full_w && ch == full_h)) || fail "the window is $cw x $ch, not $full_w x $full_h"
+  ((fx * 2 + fw - SCREEN_W <= 2 && fx * 2 + fw - SCREEN_W >= -2)) ||
+    fail "the frame is not centred across"
+  ((fy * 2 + fh - SCREEN_H <= 2 && fy * 2 + fh - SCREEN_H >= -2)) ||
+    fail "the frame is not centred down"
+else
+  ((fx == 0 && fy == 0)) || fail "the frame's corner is at $fx,$fy, not at the screen's"
+  # No larger than the screen, and not much smaller where the window was larger.
+  ((fw >= SCREEN_W - 4 || cw == full_w)) || fail "the frame is $fw wide on a $SCREEN_W screen"
+  ((fh >= SCREEN_H - 4 || ch == full_h)) || fail "the frame is $fh high on a $SCREEN_H screen"
+fi
+
+wmctrl -i -c "$WINDOW"
+wait_for_exit 2 || fail "the program was still running after the window manager's close"
+[ "$EXIT_STATUS" = 0 ] || fail "exit status $EXIT_STATUS; it said: $(cat "$WORK/program.log")"
+echo "PASS: the whole frame on the screen; closed with status 0"
