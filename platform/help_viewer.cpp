@@ -7,7 +7,9 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QImage>
 #include <QStringDecoder>
+#include <QTextDocument>
 #include <QUrl>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -42,23 +44,38 @@ class THelpBrowser : public QTextBrowser {
 
   void SetBaseDirectory(const QString &directory) { base_directory_ = directory; }
 
-  QVariant loadResource(int, const QUrl &name) override {
+  QVariant loadResource(int type, const QUrl &name) override {
+    const QByteArray data = Read(name);
+    if (type != QTextDocument::ImageResource) {
+      // Refused as empty, not null: the document would otherwise try the same name itself,
+      // relative to the current directory and without the guard.
+      return data;
+    }
+    // A picture that cannot be shown becomes a blank one: Qt's image handler would otherwise
+    // load the name itself, again from the current directory.
+    QImage picture = QImage::fromData(data);
+    if (picture.isNull()) {
+      picture = QImage(1, 1, QImage::Format_ARGB32);
+      picture.fill(Qt::transparent);
+    }
+    return picture;
+  }
+
+ private:
+  // The bytes of a file the page refers to, through the guard; empty when refused.
+  QByteArray Read(const QUrl &name) const {
     QString path;
     if (name.isLocalFile()) {
       path = name.toLocalFile();
     } else if (name.isRelative() && !name.path().isEmpty() && !base_directory_.isEmpty()) {
       path = QDir(base_directory_).absoluteFilePath(name.path());
     } else {
-      return {};
+      return QByteArray("");
     }
     THelpFileContents contents = ReadHelpFile(path);
-    if (contents.status != THelpFileContents::kRead) {
-      return {};
-    }
-    return contents.data;
+    return contents.status == THelpFileContents::kRead ? contents.data : QByteArray("");
   }
 
- private:
   QString base_directory_;
 };
 

@@ -3,10 +3,12 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QImage>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QStringEncoder>
 #include <QTemporaryDir>
+#include <QTextDocument>
 #include <QTimer>
 #include <chrono>
 #include <condition_variable>
@@ -346,6 +348,55 @@ INSTANTIATE_TEST_SUITE_P(Cases, HelpFileTest, testing::ValuesIn(kHelpFileCases),
                          [](const testing::TestParamInfo<HelpFileCase> &info) {
                            return std::string(info.param.name);
                          });
+
+// Pictures a page refers to come from the help file's own folder, read the same guarded way:
+// a pipe among them does not block, and the current directory is never looked at.
+TEST_F(HelpTest, PicturesComeOnlyFromTheHelpFolderThroughTheSameGuard) {
+  QTemporaryDir help;
+  QTemporaryDir current;
+  ASSERT_TRUE(help.isValid() && current.isValid());
+  WriteFile(help.filePath(QStringLiteral("Zarmi.hlp")),
+            "<html><head><title>Pictures</title></head><body><img src=\"real.png\">"
+            "<img src=\"pipe.png\"><img src=\"elsewhere.png\"></body></html>");
+  QImage picture(4, 4, QImage::Format_RGB32);
+  picture.fill(Qt::red);
+  ASSERT_TRUE(picture.save(help.filePath(QStringLiteral("real.png"))));
+  ASSERT_TRUE(picture.save(current.filePath(QStringLiteral("elsewhere.png"))));
+  // The pipe is in both places: neither the guard nor a fallback to the current directory may
+  // open it.
+  for (const QTemporaryDir *dir : {&help, &current}) {
+    ASSERT_EQ(
+        ::mkfifo(QFile::encodeName(dir->filePath(QStringLiteral("pipe.png"))).constData(), 0600),
+        0);
+  }
+  form->Help().SetSearchDirectories({help.path()});
+
+  const QString previous = QDir::currentPath();
+  QDir::setCurrent(current.path());
+  QVariant real;
+  QVariant pipe;
+  QVariant elsewhere;
+  {
+    Watchdog watchdog("loading the help page's pictures", std::chrono::seconds(10));
+    OpenHelp();
+    QTextDocument *document = form->Help().Viewer()->Browser()->document();
+    real = document->resource(QTextDocument::ImageResource, QUrl(QStringLiteral("real.png")));
+    pipe = document->resource(QTextDocument::ImageResource, QUrl(QStringLiteral("pipe.png")));
+    elsewhere =
+        document->resource(QTextDocument::ImageResource, QUrl(QStringLiteral("elsewhere.png")));
+  }
+  QDir::setCurrent(previous);
+  // Both planted pictures are red; whatever stands in for a refused one is not.
+  const auto shows_red = [](const QVariant &resource) {
+    const QImage image = resource.metaType() == QMetaType::fromType<QByteArray>()
+                             ? QImage::fromData(resource.toByteArray())
+                             : qvariant_cast<QImage>(resource);
+    return !image.isNull() && image.pixelColor(0, 0) == QColor(Qt::red);
+  };
+  EXPECT_TRUE(shows_red(real));
+  EXPECT_FALSE(shows_red(pipe));
+  EXPECT_FALSE(shows_red(elsewhere));
+}
 
 TEST(HelpFileReading, KeepsEveryByteOfAFileUpToTheLimit) {
   QTemporaryDir dir;
