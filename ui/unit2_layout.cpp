@@ -110,10 +110,9 @@ bool OnWayland() {
 // Puts the whole window, frame and title bar included, on its screen: centred where it fits;
 // on a smaller screen at the screen's top-left corner and shrunk to the screen, with the
 // scroll box's ranges grown to its whole content so that its scroll bars reach every control.
-// Before the window is shown, QWidget::move asks the window manager to put the frame's corner
-// at the point; the frame's size is known only once the window manager has framed the window,
-// so the placement is made once more then. Wayland lets no program place its windows: there
-// only the size is set.
+// The frame's size is known only once the window manager has framed the window, so the
+// placement is made once more then. Wayland lets no program place its windows: there only
+// the size is set.
 class TScreenPlacement : public QObject {
  public:
   TScreenPlacement(QWidget *window, QWidget *scrolled, QSize wholeContent)
@@ -151,23 +150,33 @@ class TScreenPlacement : public QObject {
       frame += QMargins(0, 0, 1, 1);
     }
     const QSize client = kClientSize.boundedTo(available.size().shrunkBy(frame));
-    QRect place(QPoint(), client.grownBy(frame));
     if (client == kClientSize) {
+      // Centred by its client area, as the layout has it, then moved only as far as the
+      // frame needs to be on the screen.
+      QRect place(QPoint(), client);
       place.moveCenter(available.center());
-    } else {
-      place.moveTopLeft(available.topLeft());
-      scrolled_->setMinimumSize(scrolled_->minimumSize().expandedTo(wholeContent_));
+      const QRect outer = place.marginsAdded(frame);
+      place.translate(
+          qMax(0, available.left() - outer.left()) - qMax(0, outer.right() - available.right()),
+          qMax(0, available.top() - outer.top()) - qMax(0, outer.bottom() - available.bottom()));
+      if (OnWayland()) {
+        window_->resize(client);
+      } else if (place != window_->geometry()) {
+        window_->setGeometry(place);
+      }
+      return;
     }
+    scrolled_->setMinimumSize(scrolled_->minimumSize().expandedTo(wholeContent_));
     window_->resize(client);
     if (OnWayland()) {
       return;
     }
     if (window_->windowHandle() && window_->isVisible()) {
-      // The frame's corner itself goes to the point: move() would place it by Qt's frame
+      // The frame's corner itself goes to the screen's: move() would place it by Qt's frame
       // margins, rounded to logical pixels, one device pixel off at a scale of 2.
-      window_->windowHandle()->setFramePosition(place.topLeft());
+      window_->windowHandle()->setFramePosition(available.topLeft());
     } else {
-      window_->move(place.topLeft());
+      window_->move(available.topLeft());  // before it is shown, this places the frame
     }
   }
 

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Under a real window manager on a screen of $2 (WIDTHxHEIGHT) at scale $3, the whole frame,
-# title bar included, starts on the screen: centred where the window fits, else at the
+# title bar included, starts on the screen: the window centred where it fits, else at the
 # screen's top-left corner and no larger than the screen. The window manager's close ends
 # the program with status 0.
 SCREEN_W=${2%x*}
@@ -59,10 +59,13 @@ full_w=$(awk -v s="$3" 'BEGIN {printf "%d", 592 * s + 0.5}')
 full_h=$(awk -v s="$3" 'BEGIN {printf "%d", 338 * s + 0.5}')
 if ((fw - cw + full_w <= SCREEN_W && fh - ch + full_h <= SCREEN_H)); then
   ((cw == full_w && ch == full_h)) || fail "the window is $cw x $ch, not $full_w x $full_h"
-  ((fx * 2 + fw - SCREEN_W <= 2 && fx * 2 + fw - SCREEN_W >= -2)) ||
-    fail "the frame is not centred across"
-  ((fy * 2 + fh - SCREEN_H <= 2 && fy * 2 + fh - SCREEN_H >= -2)) ||
-    fail "the frame is not centred down"
+  # Centred by its client area, as the layout has it.
+  read -r cx cy < <(xwininfo -id "$WINDOW" |
+    awk '/Absolute upper-left X:/ {x = $4} /Absolute upper-left Y:/ {y = $4} END {print x, y}')
+  ((cx * 2 + cw - SCREEN_W <= 2 && cx * 2 + cw - SCREEN_W >= -2)) ||
+    fail "the window is not centred across"
+  ((cy * 2 + ch - SCREEN_H <= 2 && cy * 2 + ch - SCREEN_H >= -2)) ||
+    fail "the window is not centred down"
 else
   ((fx == 0 && fy == 0)) || fail "the frame's corner is at $fx,$fy, not at the screen's"
   # No larger than the screen, and not much smaller where the window was larger.
