@@ -126,8 +126,12 @@ THelpFileContents ReadHelpFile(const QString &path, qint64 limit) {
     result.status = THelpFileContents::kNotRegular;
     return result;
   }
-  // One byte past the limit tells a file of exactly the limit from a larger one, whatever
-  // size stat() claimed.
+  if (status.st_size > limit) {
+    result.status = THelpFileContents::kTooLarge;
+    return result;
+  }
+  // The file may have grown since: one byte past the limit tells a file of exactly the limit
+  // from a larger one.
   QByteArray data;
   data.resize(static_cast<qsizetype>(
       std::min<qint64>(limit + 1, std::max<qint64>(status.st_size + 1, 4096))));

@@ -415,4 +415,18 @@ TEST(HelpFileReading, KeepsEveryByteOfAFileUpToTheLimit) {
             THelpFileContents::kNotRegular);
 }
 
+// A regular file whose size says 0 but which holds more, as a file still growing would: the
+// bound holds on what is read, not on what stat() says.
+TEST(HelpFileReading, BoundHoldsWhateverSizeTheFileClaims) {
+  const QString claimsNothing = QStringLiteral("/proc/self/status");
+  ASSERT_TRUE(QFileInfo(claimsNothing).isFile());
+  ASSERT_EQ(QFileInfo(claimsNothing).size(), 0);
+  const THelpFileContents whole = ReadHelpFile(claimsNothing, 1 << 20);
+  EXPECT_EQ(whole.status, THelpFileContents::kRead);
+  EXPECT_TRUE(whole.data.startsWith("Name:"));
+  const THelpFileContents bounded = ReadHelpFile(claimsNothing, 16);
+  EXPECT_EQ(bounded.status, THelpFileContents::kTooLarge);
+  EXPECT_TRUE(bounded.data.isEmpty());
+}
+
 }  // namespace
