@@ -5,6 +5,7 @@
 #include <QHash>
 #include <QStringList>
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -51,21 +52,10 @@ QFont PixelFont(const QString &family, int pixels, bool bold) {
 
 bool FitsItsBox(const QFont &font, const TFixedText &text) {
   const QFontMetricsF metrics(font);
-  // Labels size and draw themselves with whole-pixel metrics, painting with exact ones: the
-  // text fits only if it does by both.
-  const QFontMetrics whole(font);
-  if (text.wrap) {
-    const int width = static_cast<int>(text.box.width());
-    const QRectF exact = metrics.boundingRect(QRectF(0, 0, width, 1e6),
-                                              Qt::TextWordWrap | Qt::TextShowMnemonic, text.text);
-    const QRect rounded = whole.boundingRect(0, 0, width, 1000000,
-                                             Qt::TextWordWrap | Qt::TextShowMnemonic, text.text);
-    return qMax(exact.width(), qreal(rounded.width())) <= text.box.width() &&
-           qMax(exact.height(), qreal(rounded.height())) <= text.box.height();
-  }
-  const qreal width = qMax(metrics.size(Qt::TextShowMnemonic, text.text).width(),
-                           qreal(whole.size(Qt::TextShowMnemonic, text.text).width()));
-  const qreal height = qMax(metrics.height(), qreal(whole.height()));
+  // Labels size themselves with whole-pixel metrics and paint with exact ones: rounded up,
+  // the exact ones cover both.
+  const qreal width = std::ceil(metrics.size(Qt::TextShowMnemonic, text.text).width());
+  const qreal height = std::ceil(metrics.ascent()) + std::ceil(metrics.descent());
   return width <= text.box.width() && height <= text.box.height();
 }
 

@@ -20,12 +20,11 @@ QString InstalledFamily(const QString &family);
 // A font of `family` (mapped as above) with a character height of `pixels` logical pixels.
 QFont PixelFont(const QString &family, int pixels, bool bold = false);
 
-// A text that the layout shows whole in a box of fixed size (logical pixels). A wrapped text
-// may break between words within the box's width; mnemonic ampersands take no room.
+// A text that the layout shows whole, on one line, in a box of fixed size (logical pixels);
+// mnemonic ampersands take no room.
 struct TFixedText {
   QString text;
   QSizeF box;
-  bool wrap = false;
 };
 
 // Whether `text` is drawn whole inside its box in `font`.

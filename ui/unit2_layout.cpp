@@ -187,12 +187,14 @@ class TScreenPlacement : public QObject {
 
 // The layout's fonts, each made smaller only where a wider installed substitute would cut a
 // text set in it: measured against every text each font shows and the box it shows it in.
+// The statements are left out: they fit their box at the layout's size in both families
+// (the tests check all of them), and measuring 192 wrapped texts would cost start-up several
+// milliseconds.
 struct TWindowFonts {
-  QFont title;      // Label2
-  QFont heading;    // block heading, "ОБЩИЙ ИТОГ:", the totals
-  QFont caption;    // the totals' captions
-  QFont statement;  // Label10
-  QFont standard;   // the radio group and the buttons
+  QFont title;     // Label2
+  QFont heading;   // block heading, "ОБЩИЙ ИТОГ:", the totals
+  QFont caption;   // the totals' captions
+  QFont standard;  // the radio group and the buttons
 };
 
 TWindowFonts FitWindowFonts(const QStringList &options) {
@@ -212,12 +214,6 @@ TWindowFonts FitWindowFonts(const QStringList &options) {
       FittedFont(PixelFont(kSansFamily, 13, true), {{QStringLiteral("ВАТА:"), {45, 16}},
                                                     {QStringLiteral("ПИТТА:"), {57, 16}},
                                                     {QStringLiteral("КАПХА:"), {54, 16}}});
-
-  QList<TFixedText> statements;
-  for (int i = 1; i <= StatementCount; ++i) {
-    statements.append({EngineText(Statement(i)), {569, 65}, true});
-  }
-  fonts.statement = FittedFont(PixelFont(kSansFamily, 16), statements);
 
   // An option's text starts after the round mark; a caption shares its button with the
   // picture and keeps a little room either side.
@@ -286,7 +282,7 @@ void TForm2::CreateControls() {
 
   Label9 = MakeLabel(box, "Label9", QString(), heading, QRect(9, 0, 0, 0));
 
-  Label10 = MakeLabel(box, "Label10", QString(), fonts.statement, QRect(8, 31, 569, 65));
+  Label10 = MakeLabel(box, "Label10", QString(), PixelFont(kSansFamily, 16), QRect(8, 31, 569, 65));
   Label10->setWordWrap(true);
   Label10->setAutoFillBackground(true);
   QPalette statementPalette = Label10->palette();
