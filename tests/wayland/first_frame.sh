@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# The program under a Wayland compositor (Weston, headless): it runs natively on Qt's Wayland
-# platform, draws its first frame with nothing on its error stream, and Exit ends it with
-# status 0. $1 is the program's start-up built to press Exit after its first frame.
+# The program under a Wayland compositor (Weston, headless, rendering with pixman): it runs
+# natively on Qt's Wayland platform, draws its first frame with nothing on its error stream,
+# and Exit ends it with status 0. $1 is the program's start-up built to press Exit after its
+# first frame.
 set -euo pipefail
 PROGRAM=$1
 
@@ -27,7 +28,7 @@ fail() {
 export XDG_RUNTIME_DIR="$WORK/runtime"
 mkdir -m 0700 "$XDG_RUNTIME_DIR"
 SOCKET="ayurtest-$$"
-weston --backend=headless-backend.so --socket="$SOCKET" --idle-time=0 --no-config \
+weston --backend=headless-backend.so --use-pixman --socket="$SOCKET" --idle-time=0 --no-config \
   >"$WORK/weston.log" 2>&1 &
 WESTON_PID=$!
 for _ in $(seq 100); do
