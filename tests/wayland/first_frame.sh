@@ -38,6 +38,9 @@ for _ in $(seq 100); do
 done
 [ -S "$XDG_RUNTIME_DIR/$SOCKET" ] || fail "weston opened no socket: $(cat "$WORK/weston.log")"
 
+# In the sanitizer build, LeakSanitizer's list of the suppressions it used is no warning of
+# the program's: it stays off the error stream (a leak still fails the exit status).
+export LSAN_OPTIONS="${LSAN_OPTIONS:+$LSAN_OPTIONS:}print_suppressions=0"
 status=0
 env -u DISPLAY -u QT_QPA_PLATFORMTHEME -u QT_SCALE_FACTOR WAYLAND_DISPLAY="$SOCKET" \
   QT_QPA_PLATFORM=wayland timeout 30 "$PROGRAM" >"$WORK/out" 2>"$WORK/err" || status=$?

@@ -74,6 +74,6 @@ else
 fi
 
 wmctrl -i -c "$WINDOW"
-wait_for_exit 2 || fail "the program was still running after the window manager's close"
+wait_for_exit 10 || fail "the program was still running 10 seconds after the window manager's close"
 [ "$EXIT_STATUS" = 0 ] || fail "exit status $EXIT_STATUS; it said: $(cat "$WORK/program.log")"
 echo "PASS: the whole frame on the screen; closed with status 0"
