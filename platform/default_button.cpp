@@ -19,22 +19,28 @@ bool IsEnter(const QKeyEvent &key) {
 TDefaultButton::TDefaultButton(QWidget *window, QPushButton *button)
     : QObject(window), window_(window), button_(button) {
   button_->setDefault(true);
-  window_->installEventFilter(this);
+  // Enter is taken before the focused control sees it: desktop themes disagree on whether a
+  // focused radio or push button presses itself on Enter (GNOME's and GTK's do), and the
+  // window must answer the same on every desktop.
+  qApp->installEventFilter(this);
 }
 
 bool TDefaultButton::eventFilter(QObject *watched, QEvent *event) {
-  if (watched != window_ || event->type() != QEvent::KeyPress ||
-      !IsEnter(*static_cast<QKeyEvent *>(event))) {
+  if (event->type() != QEvent::KeyPress || !IsEnter(*static_cast<QKeyEvent *>(event))) {
     return false;
   }
-  // Only presses that no control took reach the window; a push button takes Enter only when
-  // it is the dialog kind, so a focused one is pressed here.
-  auto *focused = qobject_cast<QPushButton *>(QApplication::focusWidget());
-  QPushButton *target = focused && focused->window() == window_ ? focused : button_;
-  if (!target->isVisible() || !target->isEnabled()) {
-    event->ignore();
+  auto *receiver = qobject_cast<QWidget *>(watched);
+  if (!receiver || receiver->window() != window_) {
+    return false;  // a message box or the help viewer handles its own Enter
+  }
+  // A held-down Enter answers one statement, not a run of them.
+  if (static_cast<QKeyEvent *>(event)->isAutoRepeat()) {
     return true;
   }
-  target->click();
+  auto *focused = qobject_cast<QPushButton *>(receiver);
+  QPushButton *target = focused ? focused : button_;
+  if (target->isVisible() && target->isEnabled()) {
+    target->click();
+  }
   return true;
 }

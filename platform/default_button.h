@@ -11,7 +11,7 @@ class TDefaultButton : public QObject {
   Q_OBJECT
 
  public:
-  // Watches the key presses that reach `window` unhandled; `button` is its default button.
+  // Takes Enter for every control of `window`; `button` is its default button.
   TDefaultButton(QWidget *window, QPushButton *button);
 
  protected:

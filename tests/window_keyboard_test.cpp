@@ -1,3 +1,5 @@
+#include <QKeyEvent>
+#include <QPushButton>
 #include <functional>
 
 #include "window_fixture.h"
@@ -134,6 +136,39 @@ TEST_F(WindowTest, EnterDoesNothingOnceTheTestIsOver) {
   EXPECT_EQ(messages.size(), 1u);
   EXPECT_TRUE(form->Run().Finished());
   EXPECT_EQ(Totals(), totals);
+}
+
+TEST_F(WindowTest, HeldDownEnterAnswersOneStatement) {
+  Choose(3);
+  QWidget *option = QApplication::focusWidget();
+  QTest::keyPress(option, Qt::Key_Return);
+  for (int i = 0; i < 3; ++i) {
+    QKeyEvent repeat(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"), true);
+    QApplication::sendEvent(QApplication::focusWidget(), &repeat);
+  }
+  QTest::keyRelease(QApplication::focusWidget(), Qt::Key_Return);
+  EXPECT_EQ(form->Run().CurrentIndex(), 2);
+  EXPECT_TRUE(messages.empty());
+}
+
+// The suite runs again under each desktop's platform theme (see tests/CMakeLists.txt). Some
+// themes let a focused button take Enter and others do not; this checks that the theme asked
+// for is the one Qt loaded, so that a theme that failed to load cannot pass unnoticed.
+TEST(DesktopThemeTest, FocusedButtonTakesEnterAsTheThemeDoes) {
+  const QByteArray expected = qgetenv("AYURTEST_THEME_PRESSES_ON_ENTER");
+  if (expected.isEmpty()) {
+    GTEST_SKIP() << "run outside the desktop matrix";
+  }
+  QWidget window;
+  auto *button = new QPushButton(QStringLiteral("plain"), &window);
+  int clicks = 0;
+  QObject::connect(button, &QPushButton::clicked, [&] { ++clicks; });
+  window.show();
+  window.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+  button->setFocus();
+  QTest::keyClick(button, Qt::Key_Return);
+  EXPECT_EQ(clicks, expected == "1" ? 1 : 0);
 }
 
 TEST_F(WindowTest, AcceleratorsPressTheirButtons) {
