@@ -11,6 +11,7 @@ struct DigitCase {
   int chosenBefore;  // -1: nothing chosen
   Qt::Key key;
   Qt::KeyboardModifiers modifiers;
+  const char *text;  // what the layout types; nullptr: what a US layout would
   int chosenAfter;
 };
 
@@ -26,7 +27,12 @@ TEST_P(DigitKeyTest, ChoosesTheOptionWorthThatManyPointsAndSubmitsNothing) {
     Choose(c.chosenBefore);
   }
   const QString focusBefore = FocusName();
-  QTest::keyClick(QApplication::focusWidget(), c.key, c.modifiers);
+  if (c.text) {
+    QTest::sendKeyEvent(QTest::Click, QApplication::focusWidget(), c.key, QString::fromUtf8(c.text),
+                        c.modifiers);
+  } else {
+    QTest::keyClick(QApplication::focusWidget(), c.key, c.modifiers);
+  }
 
   EXPECT_EQ(form->RadioGroup1->ItemIndex(), c.chosenAfter);
   if (c.chosenAfter != c.chosenBefore) {
@@ -40,20 +46,32 @@ TEST_P(DigitKeyTest, ChoosesTheOptionWorthThatManyPointsAndSubmitsNothing) {
 
 INSTANTIATE_TEST_SUITE_P(
     Window, DigitKeyTest,
-    testing::Values(DigitCase{"zero", -1, Qt::Key_0, Qt::NoModifier, 0},
-                    DigitCase{"one", -1, Qt::Key_1, Qt::NoModifier, 1},
-                    DigitCase{"four", -1, Qt::Key_4, Qt::NoModifier, 4},
-                    DigitCase{"keypadZero", -1, Qt::Key_0, Qt::KeypadModifier, 0},
-                    DigitCase{"keypadThree", -1, Qt::Key_3, Qt::KeypadModifier, 3},
-                    DigitCase{"twoOverFour", 4, Qt::Key_2, Qt::NoModifier, 2},
-                    DigitCase{"keypadFourOverZero", 0, Qt::Key_4, Qt::KeypadModifier, 4},
-                    DigitCase{"fiveDoesNothing", -1, Qt::Key_5, Qt::NoModifier, -1},
-                    DigitCase{"nineDoesNothing", -1, Qt::Key_9, Qt::NoModifier, -1},
-                    DigitCase{"keypadSevenKeepsTheChoice", 1, Qt::Key_7, Qt::KeypadModifier, 1},
-                    DigitCase{"letterDoesNothing", -1, Qt::Key_A, Qt::NoModifier, -1},
-                    DigitCase{"letterKeepsTheChoice", 2, Qt::Key_Z, Qt::NoModifier, 2},
-                    DigitCase{"controlTwoDoesNothing", -1, Qt::Key_2, Qt::ControlModifier, -1},
-                    DigitCase{"altThreeKeepsTheChoice", 1, Qt::Key_3, Qt::AltModifier, 1}),
+    testing::Values(
+        DigitCase{"zero", -1, Qt::Key_0, Qt::NoModifier, nullptr, 0},
+        DigitCase{"one", -1, Qt::Key_1, Qt::NoModifier, nullptr, 1},
+        DigitCase{"four", -1, Qt::Key_4, Qt::NoModifier, nullptr, 4},
+        DigitCase{"keypadZero", -1, Qt::Key_0, Qt::KeypadModifier, nullptr, 0},
+        DigitCase{"keypadThree", -1, Qt::Key_3, Qt::KeypadModifier, nullptr, 3},
+        DigitCase{"twoOverFour", 4, Qt::Key_2, Qt::NoModifier, nullptr, 2},
+        DigitCase{"keypadFourOverZero", 0, Qt::Key_4, Qt::KeypadModifier, nullptr, 4},
+        // French AZERTY and the Russian typewriter layout type digits with Shift.
+        DigitCase{"shiftedThreeOnAzerty", -1, Qt::Key_3, Qt::ShiftModifier, "3", 3},
+        DigitCase{"shiftedZeroOverTwo", 2, Qt::Key_0, Qt::ShiftModifier, "0", 0},
+        // The same keys without Shift type punctuation there.
+        DigitCase{"unshiftedThreeKeyOnAzerty", -1, Qt::Key_QuoteDbl, Qt::NoModifier, "\"", -1},
+        DigitCase{"unshiftedOneKeyOnAzerty", 2, Qt::Key_Ampersand, Qt::NoModifier, "&", 2},
+        DigitCase{"numeroSignOnTypewriter", -1, Qt::Key_unknown, Qt::NoModifier, "№", -1},
+        DigitCase{"fiveDoesNothing", -1, Qt::Key_5, Qt::NoModifier, nullptr, -1},
+        DigitCase{"nineDoesNothing", -1, Qt::Key_9, Qt::NoModifier, nullptr, -1},
+        DigitCase{"keypadSevenKeepsTheChoice", 1, Qt::Key_7, Qt::KeypadModifier, nullptr, 1},
+        DigitCase{"otherScriptDigitDoesNothing", -1, Qt::Key_unknown, Qt::NoModifier, "٣", -1},
+        DigitCase{"letterDoesNothing", -1, Qt::Key_A, Qt::NoModifier, nullptr, -1},
+        DigitCase{"letterKeepsTheChoice", 2, Qt::Key_Z, Qt::NoModifier, nullptr, 2},
+        DigitCase{"controlTwoDoesNothing", -1, Qt::Key_2, Qt::ControlModifier, nullptr, -1},
+        DigitCase{"controlShiftTwoDoesNothing", -1, Qt::Key_2,
+                  Qt::ControlModifier | Qt::ShiftModifier, "2", -1},
+        DigitCase{"altThreeKeepsTheChoice", 1, Qt::Key_3, Qt::AltModifier, nullptr, 1},
+        DigitCase{"metaOneDoesNothing", -1, Qt::Key_1, Qt::MetaModifier, nullptr, -1}),
     [](const auto &info) { return std::string(info.param.name); });
 
 TEST_F(WindowTest, DigitsWorkWhereverTheFocusIs) {

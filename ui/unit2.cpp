@@ -6,6 +6,27 @@
 #include "message_box.h"
 #include "statement_bank.h"
 
+namespace {
+
+// The digit the key typed, or -1. The text decides, not the key: on some layouts (French,
+// Russian typewriter) the digit row needs Shift. Ctrl, Alt and Meta combinations are commands,
+// not digits.
+int TypedDigit(const QKeyEvent &key) {
+  if (key.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) {
+    return -1;
+  }
+  const QString text = key.text();
+  if (text.size() == 1 && text[0] >= u'0' && text[0] <= u'9') {
+    return text[0].unicode() - u'0';
+  }
+  if (text.isEmpty() && key.key() >= Qt::Key_0 && key.key() <= Qt::Key_9) {
+    return key.key() - Qt::Key_0;
+  }
+  return -1;
+}
+
+}  // namespace
+
 TForm2::TForm2(QWidget *parent) : QWidget(parent) {
   CreateControls();
   help_ = new THelpSystem(this, QStringLiteral("Zarmi.hlp"));
@@ -54,9 +75,8 @@ void TForm2::BitBtn4Click() {
 }
 
 void TForm2::keyPressEvent(QKeyEvent *event) {
-  const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
-  const int points = event->key() - Qt::Key_0;
-  if (modifiers == Qt::NoModifier && points >= 0 && points <= MaxPoints) {
+  const int points = TypedDigit(*event);
+  if (points >= 0 && points <= MaxPoints) {
     RadioGroup1->ClickItem(points);
     return;
   }
