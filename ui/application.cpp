@@ -6,8 +6,11 @@
 #include "display_guard.h"
 #include "fonts.h"
 #include "unit2.h"
+#include "utf8_locale.h"
 
 void SetUpApplication() {
+  // Titles reach the window system intact whatever locale the program was started in.
+  UseUtf8CharacterSet();
   QApplication::setApplicationName(QStringLiteral("ayurtest"));
   // On this desktop the program's title in the taskbar and menus comes from its desktop entry,
   // "Аюрведический тест". An application display name would do it too, but Qt would then
