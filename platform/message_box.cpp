@@ -65,9 +65,11 @@ void ShowMessageBox(QWidget *owner, TMessageKind kind, const QString &text) {
                          error ? QStringLiteral("Error") : QStringLiteral("Information"), text,
                          QMessageBox::Ok, owner);
   box.setObjectName(error ? QStringLiteral("ErrorBox") : QStringLiteral("InformationBox"));
-  // A plain OK, whatever pictures the desktop theme would put on dialog buttons.
+  // A plain "OK", whatever pictures or mnemonics ("&OK" under GNOME) the desktop theme would
+  // give dialog buttons.
   for (QAbstractButton *button : box.buttons()) {
     button->setIcon(QIcon());
+    button->setText(QStringLiteral("OK"));
   }
   // Wide enough for the window manager to show the whole title: the box sizes itself to its
   // text, which is shorter than "Information" with the frame's buttons beside it.
