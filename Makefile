@@ -5,7 +5,8 @@ JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 
 # Everything the build, the tests, the real-window checks and the benchmarks need from Debian.
 PACKAGES := cmake make g++ pkg-config libgtest-dev libbenchmark-dev qt6-base-dev libgl-dev \
-            fonts-liberation2 fonts-dejavu-core xvfb xauth xdotool x11-utils openbox wmctrl time \
+            fonts-liberation2 fonts-dejavu-core xvfb xauth xdotool x11-utils x11-xkb-utils openbox \
+            wmctrl time qt6-gtk-platformtheme \
             qt6-wayland weston
 # Only `make package` needs these.
 PACKAGE_TOOLS := dpkg-dev file

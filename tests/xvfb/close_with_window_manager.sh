@@ -3,21 +3,13 @@
 # its window menu do, ends the program at once with status 0.
 source "$(dirname "$0")/xvfb_lib.sh"
 
-for tool in openbox wmctrl xprop; do
+for tool in openbox wmctrl; do
   if ! command -v "$tool" >/dev/null; then
     echo "SKIPPED: $tool is not installed (make deps installs it)"
     exit 77
   fi
 done
-
-openbox --sm-disable >"$WORK/openbox.log" 2>&1 &
-WM_PID=$!
-trap 'kill "$WM_PID" 2>/dev/null || true; cleanup' EXIT
-for _ in $(seq 100); do
-  wmctrl -m >/dev/null 2>&1 && break
-  sleep 0.05
-done
-wmctrl -m >/dev/null 2>&1 || fail "the window manager did not start"
+start_window_manager openbox
 
 # The close box asks the window manager to close the window (what wmctrl -c does too); Alt+F4
 # is the window menu's Close.

@@ -8,21 +8,13 @@ SCREEN_H=${2#*x}
 export QT_SCALE_FACTOR=$3
 source "$(dirname "$0")/xvfb_lib.sh"
 
-for tool in openbox wmctrl xprop; do
+for tool in openbox wmctrl; do
   if ! command -v "$tool" >/dev/null; then
     echo "SKIPPED: $tool is not installed (make deps installs it)"
     exit 77
   fi
 done
-
-openbox --sm-disable >"$WORK/openbox.log" 2>&1 &
-WM_PID=$!
-trap 'kill "$WM_PID" 2>/dev/null || true; cleanup' EXIT
-for _ in $(seq 100); do
-  wmctrl -m >/dev/null 2>&1 && break
-  sleep 0.05
-done
-wmctrl -m >/dev/null 2>&1 || fail "the window manager did not start"
+start_window_manager openbox
 
 start_program
 

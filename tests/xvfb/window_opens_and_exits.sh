@@ -4,7 +4,10 @@
 source "$(dirname "$0")/xvfb_lib.sh"
 
 start_program
+# Both titles, whatever locale the program was started in: window managers read one or the
+# other.
 [ "$(net_wm_name "$WINDOW")" = "$TITLE" ] || fail "title is '$(net_wm_name "$WINDOW")'"
+[ "$(wm_name "$WINDOW")" = "$TITLE" ] || fail "legacy title is '$(wm_name "$WINDOW")'"
 
 info=$(xwininfo -id "$WINDOW")
 width=$(awk '/Width:/ {print $2}' <<<"$info")

@@ -1,6 +1,11 @@
 # Shared by the real-window checks: a private Xvfb server, the program under it, and helpers
 # that click and type as a person would. Source it with the program's path as $1, or set
 # PROGRAM before calling start_program.
+#
+# The environment the checks run in is set from outside (tests/CMakeLists.txt):
+#   XVFB_WM=openbox          a window manager manages the windows
+#   XVFB_LAYOUT=fr[:variant] the keyboard layout, as setxkbmap takes it
+#   XDG_CURRENT_DESKTOP, LANG, LC_ALL, ...  passed on to the program as they are
 set -euo pipefail
 
 PROGRAM=${1:-}
@@ -8,18 +13,28 @@ TITLE='Аюрведический тест'
 SCREEN_W=${SCREEN_W:-1280}
 SCREEN_H=${SCREEN_H:-1024}
 
-for tool in Xvfb xdotool xwininfo; do
+for tool in Xvfb xdotool xwininfo xprop ${XVFB_WM:-} ${XVFB_LAYOUT:+setxkbmap}; do
   if ! command -v "$tool" >/dev/null; then
     echo "SKIPPED: $tool is not installed (make deps installs it)"
     exit 77
   fi
 done
 
+# The program runs in the caller's locale, whatever it is (none at all, say); the checks' own
+# tools read titles in UTF-8.
+PROGRAM_LOCALE=()
+for variable in LANG LC_ALL LC_CTYPE LANGUAGE; do
+  [ -n "${!variable+set}" ] && PROGRAM_LOCALE+=("$variable=${!variable}")
+done
+export LC_ALL=C.UTF-8
+
 WORK=$(mktemp -d)
 XVFB_PID=
+WM_PID=
 APP_PID=
 cleanup() {
   [ -n "$APP_PID" ] && kill "$APP_PID" 2>/dev/null || true
+  [ -n "$WM_PID" ] && kill "$WM_PID" 2>/dev/null || true
   [ -n "$XVFB_PID" ] && kill "$XVFB_PID" 2>/dev/null || true
   rm -rf "$WORK"
 }
@@ -42,21 +57,53 @@ done
 export DISPLAY=":$(head -n1 "$WORK/display")"
 unset QT_QPA_PLATFORM
 
+if [ -n "${XVFB_LAYOUT:-}" ]; then
+  layout=(-layout "${XVFB_LAYOUT%%:*}")
+  [[ "$XVFB_LAYOUT" == *:* ]] && layout+=(-variant "${XVFB_LAYOUT#*:}")
+  setxkbmap "${layout[@]}" || fail "setxkbmap could not set the layout $XVFB_LAYOUT"
+fi
+
+# Starts the window manager named by XVFB_WM, or the one given as $1.
+start_window_manager() {
+  local wm=${1:-${XVFB_WM:-}}
+  [ -n "$wm" ] && [ -z "$WM_PID" ] || return 0
+  "$wm" --sm-disable >"$WORK/wm.log" 2>&1 &
+  WM_PID=$!
+  for _ in $(seq 200); do
+    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return 0
+    sleep 0.05
+  done
+  fail "the window manager $wm did not start: $(cat "$WORK/wm.log")"
+}
+start_window_manager
+
 start_program() {
   [ -x "$PROGRAM" ] || fail "no program at '$PROGRAM'"
-  "$PROGRAM" >"$WORK/program.log" 2>&1 &
+  env -u LANG -u LC_ALL -u LC_CTYPE -u LANGUAGE ${PROGRAM_LOCALE[@]+"${PROGRAM_LOCALE[@]}"} \
+    "$PROGRAM" >"$WORK/program.log" 2>&1 &
   APP_PID=$!
-  WINDOW=$(timeout 10 xdotool search --sync --onlyvisible --name "^${TITLE}\$" | head -n1) ||
-    fail "the window did not appear"
-  # No window manager runs here, so the program's window is given the keyboard by hand.
+  WINDOW=$(wait_for_window "$TITLE" 10) || fail "the window did not appear"
+  # Without a window manager nobody gives the window the keyboard; with one, make sure.
   xdotool windowfocus --sync "$WINDOW"
+}
+
+# The program's visible windows titled $1, found by the program's process and the title a
+# window manager shows (UTF-8), not by the locale-dependent legacy title.
+windows_titled() {
+  local window
+  for window in $(xdotool search --onlyvisible --pid "$APP_PID" 2>/dev/null); do
+    [ "$(net_wm_name "$window")" = "$1" ] && echo "$window"
+  done
+  return 0
 }
 
 # Waits up to $2 seconds for a visible window titled $1 and prints its id.
 wait_for_window() {
-  local deadline=$((SECONDS + ${2:-5}))
+  local deadline=$((SECONDS + ${2:-5})) found
   while ((SECONDS <= deadline)); do
-    if xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n1; then
+    found=$(windows_titled "$1" | head -n1)
+    if [ -n "$found" ]; then
+      echo "$found"
       return 0
     fi
     sleep 0.05
@@ -69,7 +116,7 @@ wait_for_window() {
 check_not_ended_after() {
   if (($1 % 64 == 0)) && (($1 < 192)); then
     sleep 0.3
-    ! xdotool search --onlyvisible --name '^Information$' >/dev/null 2>&1 ||
+    [ -z "$(windows_titled Information)" ] ||
       fail "the end message came after only $1 answers"
   fi
 }
@@ -85,8 +132,10 @@ dismiss_end_message() {
   wait_until_gone Information || fail "Enter did not dismiss the end message"
 }
 
-# The title a window manager shows for window $1.
-net_wm_name() { xprop -id "$1" _NET_WM_NAME | sed -n 's/.*= "\(.*\)"$/\1/p'; }
+# The title a window manager shows for window $1, and the legacy one older window managers
+# and tools read.
+net_wm_name() { xprop -id "$1" _NET_WM_NAME 2>/dev/null | sed -n 's/.*= "\(.*\)"$/\1/p'; }
+wm_name() { xprop -id "$1" WM_NAME 2>/dev/null | sed -n 's/.*= "\(.*\)"$/\1/p'; }
 
 # Clicks at a point of the main window's client area.
 click_at() {
@@ -108,7 +157,7 @@ press_in() {
 # Waits up to 5 seconds for no visible window to be titled $1.
 wait_until_gone() {
   for _ in $(seq 100); do
-    xdotool search --onlyvisible --name "^$1\$" >/dev/null 2>&1 || return 0
+    [ -n "$(windows_titled "$1")" ] || return 0
     sleep 0.05
   done
   return 1
