@@ -1,6 +1,8 @@
 #include "unit2.h"
 
 #include <QKeyEvent>
+#include <QStringList>
+#include <QTimer>
 
 #include "engine_text.h"
 #include "message_box.h"
@@ -54,12 +56,14 @@ void TForm2::BitBtn2Click() {
     case aoNext:
       RadioGroup1->SetItemIndex(-1);
       UpdateDisplay();
+      Announcer->Announce(SpokenStatement());
       return;
     case aoFinished:
       // The totals are on screen before the message; OK goes only once it is dismissed.
       ShowTotals();
       ShowMessageBox(this, TMessageKind::Information, QStringLiteral("Тест окончен."));
       UpdateDisplay();
+      Announcer->Announce(SpokenTotals());
       return;
   }
 }
@@ -68,6 +72,7 @@ void TForm2::BitBtn1Click() {
   run_.Start();
   RadioGroup1->SetItemIndex(-1);
   UpdateDisplay();
+  Announcer->Announce(SpokenStatement());
 }
 
 void TForm2::BitBtn4Click() {
@@ -83,6 +88,15 @@ void TForm2::keyPressEvent(QKeyEvent *event) {
   QWidget::keyPressEvent(event);
 }
 
+void TForm2::changeEvent(QEvent *event) {
+  QWidget::changeEvent(event);
+  if (event->type() == QEvent::ActivationChange && isActiveWindow() && !greeted_) {
+    greeted_ = true;
+    // After the window's own name, which a screen reader says on activation.
+    QTimer::singleShot(0, this, [this] { Announcer->Announce(SpokenStatement()); });
+  }
+}
+
 // The statement on screen: the current one, or the last one once the test is over.
 void TForm2::ShowStatement() {
   const int shown = run_.Finished() ? StatementCount : run_.CurrentIndex();
@@ -93,16 +107,46 @@ void TForm2::ShowStatement() {
   RadioGroup1->setAccessibleDescription(Label10->text());
 }
 
-// Totals appear only once the test is over, never partial ones.
+namespace {
+
+struct TotalField {
+  QLabel *TForm2::*field;
+  TBodyType block;
+  const char16_t *name;
+};
+
+constexpr TotalField kTotalFields[] = {{&TForm2::Label6, btVata, u"Вата"},
+                                       {&TForm2::Label7, btPitta, u"Питта"},
+                                       {&TForm2::Label8, btKapha, u"Капха"}};
+
+}  // namespace
+
+// Totals appear only once the test is over, never partial ones. A screen reader reviewing the
+// window reads each with its caption beside it: "ВАТА: 193".
 void TForm2::ShowTotals() {
   const bool over = run_.Finished();
-  const std::pair<QLabel *, TBodyType> fields[] = {
-      {Label6, btVata}, {Label7, btPitta}, {Label8, btKapha}};
-  for (const auto &[field, block] : fields) {
-    field->setText(over ? QString::number(run_.Total(block)) : QString());
-    // The field is named after its body type; its value goes along as the description.
-    field->setAccessibleDescription(field->text());
+  for (const TotalField &total : kTotalFields) {
+    (this->*total.field)->setText(over ? QString::number(run_.Total(total.block)) : QString());
   }
+}
+
+// What a screen reader says for the statement on screen: its block's heading too where a
+// block begins, since the heading is new then.
+QString TForm2::SpokenStatement() const {
+  const int shown = run_.Finished() ? StatementCount : run_.CurrentIndex();
+  const QString statement = EngineText(Statement(shown));
+  if ((shown - 1) % BlockSize != 0) {
+    return statement;
+  }
+  return EngineText(Heading(BlockOf(shown))) + QStringLiteral(". ") + statement;
+}
+
+QString TForm2::SpokenTotals() const {
+  QStringList parts;
+  for (const TotalField &total : kTotalFields) {
+    parts << QString::fromUtf16(total.name) + QStringLiteral(": ") + (this->*total.field)->text();
+  }
+  return QStringLiteral("Общий итог. ") + parts.join(QStringLiteral(", ")) + u'.';
 }
 
 void TForm2::UpdateDisplay() {

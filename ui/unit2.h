@@ -2,11 +2,11 @@
 // only code that touches the run.
 #pragma once
 
-#include <QFrame>
 #include <QLabel>
 #include <QPushButton>
 #include <QWidget>
 
+#include "announcer.h"
 #include "help_system.h"
 #include "radio_group.h"
 #include "scroll_box.h"
@@ -28,9 +28,9 @@ class TForm2 : public QWidget {
   void BitBtn4Click();  // Help
 
   // The controls, named as in the window's layout.
-  QFrame *Panel1;
+  QWidget *Panel1;  // plain widgets: a screen reader takes anything exposed as a frame for a window
   QLabel *Label2;
-  QFrame *Panel2;
+  QWidget *Panel2;
   TScrollBox *ScrollBox;
   QLabel *Label9;   // block heading
   QLabel *Label10;  // statement
@@ -39,17 +39,20 @@ class TForm2 : public QWidget {
   QLabel *Label3;
   QLabel *Label4;
   QLabel *Label5;
-  QLabel *Label6;        // Vata total
-  QLabel *Label7;        // Pitta total
-  QLabel *Label8;        // Kapha total
-  QPushButton *BitBtn2;  // OK
-  QPushButton *BitBtn1;  // New test
-  QPushButton *BitBtn4;  // Help
-  QPushButton *BitBtn3;  // Exit
+  QLabel *Label6;         // Vata total
+  QLabel *Label7;         // Pitta total
+  QLabel *Label8;         // Kapha total
+  QPushButton *BitBtn2;   // OK
+  QPushButton *BitBtn1;   // New test
+  QPushButton *BitBtn4;   // Help
+  QPushButton *BitBtn3;   // Exit
+  TAnnouncer *Announcer;  // speaks new statements and the totals to a screen reader
 
  protected:
   // The digit keys choose the option worth that many points.
   void keyPressEvent(QKeyEvent *event) override;
+  // The first statement is announced once the window has the screen reader's attention.
+  void changeEvent(QEvent *event) override;
 
  private:
   void CreateControls();
@@ -57,7 +60,10 @@ class TForm2 : public QWidget {
   void ShowStatement();
   void ShowTotals();
   void UpdateDisplay();
+  QString SpokenStatement() const;
+  QString SpokenTotals() const;
 
   TTestRun run_;
   THelpSystem *help_;
+  bool greeted_ = false;
 };

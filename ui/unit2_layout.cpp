@@ -236,6 +236,22 @@ TWindowFonts FitWindowFonts(const QStringList &options) {
   return fonts;
 }
 
+// An option as a screen reader should say it: "2 балла   - Эта характеристика ..." becomes
+// "2 балла: эта характеристика ...", without the runs of spaces and the dash that speech
+// would read out.
+QString SpokenOption(const QString &text) {
+  const QString simple = text.simplified();
+  const qsizetype dash = simple.indexOf(QStringLiteral(" - "));
+  if (dash < 0) {
+    return simple;
+  }
+  QString meaning = simple.mid(dash + 3);
+  if (!meaning.isEmpty()) {
+    meaning[0] = meaning[0].toLower();
+  }
+  return simple.left(dash) + QStringLiteral(": ") + meaning;
+}
+
 }  // namespace
 
 void TForm2::CreateControls() {
@@ -259,14 +275,14 @@ void TForm2::CreateControls() {
   windowLayout->setContentsMargins(0, 0, 0, 0);
   windowLayout->setSpacing(0);
 
-  Panel1 = new QFrame(this);
+  Panel1 = new QWidget(this);
   Panel1->setObjectName(QStringLiteral("Panel1"));
   Panel1->setFixedHeight(33);
   windowLayout->addWidget(Panel1);
   Label2 = MakeLabel(Panel1, "Label2", QStringLiteral("ОПРЕДЕЛИТЕ ВАШ АЮРВЕДИЧЕСКИЙ ТИП"),
                      fonts.title, QRect(5, 8, 313, 16));
 
-  Panel2 = new QFrame(this);
+  Panel2 = new QWidget(this);
   Panel2->setObjectName(QStringLiteral("Panel2"));
   windowLayout->addWidget(Panel2, 1);
   auto *panel2Layout = new QVBoxLayout(Panel2);
@@ -294,6 +310,9 @@ void TForm2::CreateControls() {
   RadioGroup1->setTitle(QStringLiteral(" Выберите подходящий вариант "));
   RadioGroup1->setAccessibleName(RadioGroup1->title().trimmed());
   RadioGroup1->SetItems(options, 8, 14, 375, 19);
+  for (int i = 0; i < RadioGroup1->ItemCount(); ++i) {
+    RadioGroup1->Item(i)->setAccessibleName(SpokenOption(options[i]));
+  }
 
   Label1 =
       MakeLabel(box, "Label1", QStringLiteral("ОБЩИЙ ИТОГ:"), heading, QRect(421, 120, 119, 20));
@@ -307,9 +326,7 @@ void TForm2::CreateControls() {
   for (QLabel *total : {Label6, Label7, Label8}) {
     total->setAlignment(Qt::AlignRight | Qt::AlignTop);
   }
-  Label6->setAccessibleName(QStringLiteral("Вата"));
-  Label7->setAccessibleName(QStringLiteral("Питта"));
-  Label8->setAccessibleName(QStringLiteral("Капха"));
+  Announcer = new TAnnouncer(this);
 
   BitBtn2 = MakeButton(box, "BitBtn2", QStringLiteral("OK"), TickGlyph(), 18, 7, 241);
   BitBtn1 =
