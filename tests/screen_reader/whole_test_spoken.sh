@@ -1,0 +1,212 @@
+#!/usr/bin/env bash
+# A whole test as a blind user takes it: the real program on a private X desktop with a window
+# manager, the accessibility bus and the Orca screen reader; keys typed as a person would; and
+# at each step, what Orca said is checked. Usage: whole_test_spoken.sh PROGRAM
+set -euo pipefail
+
+if [ -z "${SPOKEN_TEST_INNER:-}" ]; then
+  for tool in Xvfb openbox xdotool xprop dbus-run-session speech-dispatcher \
+    /usr/libexec/at-spi-bus-launcher; do
+    if ! command -v "$tool" >/dev/null; then
+      echo "SKIPPED: $tool is not installed (make deps installs it)"
+      exit 77
+    fi
+  done
+  if [ ! -d /usr/lib/python3/dist-packages/orca ]; then
+    echo "SKIPPED: the orca screen reader is not installed (make deps installs it)"
+    exit 77
+  fi
+  # A session bus of its own, gone with the test.
+  export SPOKEN_TEST_INNER=1
+  exec dbus-run-session -- "$0" "$@"
+fi
+
+here=$(cd "$(dirname "$0")" && pwd)
+PROGRAM=$(readlink -f "${1:?usage: $0 PROGRAM}")
+WORK=$(mktemp -d)
+# Speech settings and state of its own: an earlier run's stuck speech-dispatcher must not be
+# found again.
+export HOME=$WORK/home XDG_RUNTIME_DIR=$WORK/run XDG_CONFIG_HOME=$WORK/home/.config \
+  XDG_CACHE_HOME=$WORK/home/.cache XDG_DATA_HOME=$WORK/home/.local/share
+mkdir -p "$XDG_CONFIG_HOME/speech-dispatcher" "$XDG_RUNTIME_DIR" "$XDG_CACHE_HOME" \
+  "$XDG_DATA_HOME"
+chmod 700 "$XDG_RUNTIME_DIR"
+cp "$here/speechd.conf" "$XDG_CONFIG_HOME/speech-dispatcher/speechd.conf"
+export LANG=C.UTF-8 LC_ALL=C.UTF-8
+unset QT_QPA_PLATFORM XDG_CURRENT_DESKTOP QT_QPA_PLATFORMTHEME
+
+PIDS=()
+APP_PID=
+cleanup() {
+  local speechd
+  speechd=$(cat "$XDG_RUNTIME_DIR/speech-dispatcher/pid/speech-dispatcher.pid" 2>/dev/null || true)
+  for ((i = ${#PIDS[@]} - 1; i >= 0; i--)); do kill "${PIDS[i]}" 2>/dev/null || true; done
+  # speech-dispatcher may ignore TERM while its audio is stuck.
+  if [ -n "$speechd" ]; then
+    kill "$speechd" 2>/dev/null || true
+    sleep 0.3
+    kill -9 "$speechd" 2>/dev/null || true
+  fi
+  rm -rf "$WORK"
+}
+trap cleanup EXIT
+
+# What the screen reader said, without its echo of the keys typed.
+transcript() { spoken_since 1 | grep -v "^'[0-9] ' *$\|^'return ' *$" | sed 's/^/    /'; }
+
+fail() {
+  echo "FAIL: $*"
+  echo "--- what the screen reader said last:"
+  transcript | tail -n 40
+  exit 1
+}
+
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$WORK/display" 2>/dev/null &
+PIDS+=($!)
+for _ in $(seq 200); do
+  [ -s "$WORK/display" ] && break
+  sleep 0.05
+done
+[ -s "$WORK/display" ] || { echo "FAIL: Xvfb did not start"; exit 1; }
+export DISPLAY=":$(head -n1 "$WORK/display")"
+
+openbox --sm-disable >/dev/null 2>&1 &
+PIDS+=($!)
+for _ in $(seq 200); do
+  xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
+  sleep 0.05
+done
+
+# What a desktop does when its screen reader is on.
+gsettings set org.gnome.desktop.interface toolkit-accessibility true 2>/dev/null || true
+gsettings set org.gnome.desktop.a11y.applications screen-reader-enabled true 2>/dev/null || true
+/usr/libexec/at-spi-bus-launcher --launch-immediately >/dev/null 2>&1 &
+PIDS+=($!)
+for _ in $(seq 200); do
+  xprop -root AT_SPI_BUS 2>/dev/null | grep -q unix && break
+  sleep 0.05
+done
+export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+
+LOG=$WORK/orca.log
+/usr/bin/python3 "$here/start_orca.py" "$LOG" "$WORK/orca-settings" >"$WORK/orca.out" 2>&1 &
+PIDS+=($!)
+for _ in $(seq 120); do
+  grep -q "Startup complete" "$LOG" 2>/dev/null && break
+  sleep 0.25
+done
+grep -q "Startup complete" "$LOG" 2>/dev/null ||
+  { echo "FAIL: the screen reader did not start: $(tail -n 5 "$WORK/orca.out")"; exit 1; }
+
+# The lines Orca spoke, from line $1 of them on.
+spoken_since() {
+  grep -a -o "SPEECH OUTPUT: .*" "$LOG" | sed -e "s/^SPEECH OUTPUT: //" -e "s/{'established'.*$//" |
+    tail -n +"$1"
+}
+MARK=1
+# Starts a new step: what is checked next must be said after this point.
+step() { MARK=$(($(spoken_since 1 | wc -l) + 1)); }
+# Waits up to $2 seconds (default 5) for a line containing $1, said after the last step or the
+# last line expected: expectations in a row must be said in that order.
+expect_said() {
+  local deadline=$((SECONDS + ${2:-5})) found
+  while ((SECONDS <= deadline)); do
+    found=$(spoken_since "$MARK" | grep -n -F -- "$1" | head -n1 | cut -d: -f1 || true)
+    if [ -n "$found" ]; then
+      MARK=$((MARK + found))
+      return 0
+    fi
+    sleep 0.1
+  done
+  fail "the screen reader did not say '$1'"
+}
+# Types keys one at a time, as a person would.
+keys() { xdotool key --delay 60 "$@"; }
+
+step
+"$PROGRAM" >"$WORK/program.log" 2>&1 &
+APP_PID=$!
+PIDS+=("$APP_PID")
+
+# At start: the window's name, then the first statement with its block's heading.
+expect_said "Аюрведический тест" 15
+expect_said "ТИП ТЕЛА ВАТА. 1. Я довольно высок ростом (или очень низкого роста)." 10
+
+# Enter with nothing chosen: the error message, read as an alert.
+step
+keys Return
+expect_said "Error"
+expect_said "Не выбран ответ!"
+keys Escape
+sleep 0.5
+
+# A digit chooses an option: the group's name, then the option as a phrase.
+step
+keys 2
+expect_said "Выберите подходящий вариант"
+expect_said "2 балла: эта характеристика подходит вам лишь отчасти"
+# An arrow moves the choice.
+step
+keys Down
+expect_said "3 балла: в целом это вам свойственно, но выражено не так ярко"
+# Enter answers, and the next statement is read without another key.
+step
+keys Return
+expect_said "notification 2. "
+# Tab reaches the buttons by name; Shift+Tab comes back.
+step
+keys Tab
+expect_said "Справка push button"
+step
+keys Tab
+expect_said "OK push button"
+step
+keys Tab
+expect_said "Новый тест push button"
+step
+keys Tab
+expect_said "Выход push button"
+
+# Answers statement $1 (1 to 192) with $1 mod 5 points, as a listening user does: a digit and
+# Enter, then the next statement must be read before the next answer; where a block begins,
+# with the block's heading.
+answer() {
+  local next=$(($1 + 1))
+  step
+  keys $(($1 % 5)) Return
+  case $next in
+    65) expect_said "notification ТИП ТЕЛА ПИТТА. 1. У меня средний рост." ;;
+    129) expect_said "notification ТИП ТЕЛА КАПХА. 1. Мой обычный вес значительно превышает норму." ;;
+    193) ;;
+    *) expect_said "notification $(((next - 1) % 64 + 1)). " ;;
+  esac
+}
+for i in $(seq 2 191); do
+  answer "$i"
+done
+answer 192
+expect_said "Information" 10
+expect_said "Тест окончен."
+
+# Once the end message is dismissed, the totals are read.
+# Statement 1 got 3 points (2, then Down), every other statement i got i mod 5.
+totals="Общий итог. Вата: 132, Питта: 126, Капха: 127."
+step
+keys Return
+expect_said "$totals" 10
+
+# Later on, each total can be reached again by reviewing the window line by line (Orca's flat
+# review: the keypad's 7 and 9 with Num Lock off go to the line before and after).
+step
+keys KP_Home KP_Home KP_Home KP_Home KP_Home KP_Home KP_Home KP_Home
+for _ in $(seq 12); do
+  keys KP_Page_Up
+  sleep 0.2
+done
+expect_said "ВАТА: 132"
+expect_said "ПИТТА: 126"
+expect_said "КАПХА: 127"
+
+echo "--- what the screen reader said:"
+transcript
+echo "PASS: the screen reader read each statement, option, button, message and the totals"
