@@ -27,6 +27,16 @@ int TypedDigit(const QKeyEvent &key) {
   return -1;
 }
 
+struct TotalField {
+  QLabel *TForm2::*field;
+  TBodyType block;
+  const char16_t *name;
+};
+
+constexpr TotalField kTotalFields[] = {{&TForm2::Label6, btVata, u"Вата"},
+                                       {&TForm2::Label7, btPitta, u"Питта"},
+                                       {&TForm2::Label8, btKapha, u"Капха"}};
+
 }  // namespace
 
 TForm2::TForm2(QWidget *parent) : QWidget(parent) {
@@ -98,28 +108,18 @@ void TForm2::changeEvent(QEvent *event) {
 }
 
 // The statement on screen: the current one, or the last one once the test is over.
+int TForm2::ShownIndex() const {
+  return run_.Finished() ? StatementCount : run_.CurrentIndex();
+}
+
 void TForm2::ShowStatement() {
-  const int shown = run_.Finished() ? StatementCount : run_.CurrentIndex();
+  const int shown = ShownIndex();
   Label9->setText(EngineText(Heading(BlockOf(shown))));
   Label9->adjustSize();
   Label10->setText(EngineText(Statement(shown)));
   // Moving into the group reads the question to a screen-reader user.
   RadioGroup1->setAccessibleDescription(Label10->text());
 }
-
-namespace {
-
-struct TotalField {
-  QLabel *TForm2::*field;
-  TBodyType block;
-  const char16_t *name;
-};
-
-constexpr TotalField kTotalFields[] = {{&TForm2::Label6, btVata, u"Вата"},
-                                       {&TForm2::Label7, btPitta, u"Питта"},
-                                       {&TForm2::Label8, btKapha, u"Капха"}};
-
-}  // namespace
 
 // Totals appear only once the test is over, never partial ones. A screen reader reviewing the
 // window reads each with its caption beside it: "ВАТА: 193".
@@ -133,7 +133,7 @@ void TForm2::ShowTotals() {
 // What a screen reader says for the statement on screen: its block's heading too where a
 // block begins, since the heading is new then.
 QString TForm2::SpokenStatement() const {
-  const int shown = run_.Finished() ? StatementCount : run_.CurrentIndex();
+  const int shown = ShownIndex();
   const QString statement = EngineText(Statement(shown));
   if ((shown - 1) % BlockSize != 0) {
     return statement;
@@ -144,7 +144,8 @@ QString TForm2::SpokenStatement() const {
 QString TForm2::SpokenTotals() const {
   QStringList parts;
   for (const TotalField &total : kTotalFields) {
-    parts << QString::fromUtf16(total.name) + QStringLiteral(": ") + (this->*total.field)->text();
+    parts << QString::fromUtf16(total.name) + QStringLiteral(": ") +
+                 QString::number(run_.Total(total.block));
   }
   return QStringLiteral("Общий итог. ") + parts.join(QStringLiteral(", ")) + u'.';
 }

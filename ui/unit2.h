@@ -57,6 +57,7 @@ class TForm2 : public QWidget {
  private:
   void CreateControls();
   void ConnectEvents();
+  int ShownIndex() const;
   void ShowStatement();
   void ShowTotals();
   void UpdateDisplay();
