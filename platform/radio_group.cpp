@@ -38,8 +38,9 @@ void TRadioGroup::SetItemIndex(int index) {
 
 void TRadioGroup::ClickItem(int index) {
   if (QAbstractButton *item = buttons_.button(index)) {
-    item->setFocus(Qt::OtherFocusReason);
+    // Checked first: a screen reader reads the option as it is when the focus arrives.
     item->click();
+    item->setFocus(Qt::OtherFocusReason);
   }
 }
 

@@ -98,22 +98,24 @@ done
 grep -q "Startup complete" "$LOG" 2>/dev/null ||
   { echo "FAIL: the screen reader did not start: $(tail -n 5 "$WORK/orca.out")"; exit 1; }
 
-# The lines Orca spoke, from line $1 of them on.
+# The lines Orca spoke, from byte $1 of its log on. The log grows by megabytes over a test, so
+# each look reads only what is new.
 spoken_since() {
-  grep -a -o "SPEECH OUTPUT: .*" "$LOG" | sed -e "s/^SPEECH OUTPUT: //" -e "s/{'established'.*$//" |
-    tail -n +"$1"
+  tail -c +"$1" "$LOG" | grep -a -o "SPEECH OUTPUT: .*" |
+    sed -e "s/^SPEECH OUTPUT: //" -e "s/{'established'.*$//"
 }
 MARK=1
 # Starts a new step: what is checked next must be said after this point.
-step() { MARK=$(($(spoken_since 1 | wc -l) + 1)); }
+step() { MARK=$(($(stat -c %s "$LOG") + 1)); }
 # Waits up to $2 seconds (default 5) for a line containing $1, said after the last step or the
 # last line expected: expectations in a row must be said in that order.
 expect_said() {
   local deadline=$((SECONDS + ${2:-5})) found
   while ((SECONDS <= deadline)); do
-    found=$(spoken_since "$MARK" | grep -n -F -- "$1" | head -n1 | cut -d: -f1 || true)
+    found=$(tail -c +"$MARK" "$LOG" | grep -a -b -o "SPEECH OUTPUT: .*" | grep -F -- "$1" |
+      head -n1 | cut -d: -f1 || true)
     if [ -n "$found" ]; then
-      MARK=$((MARK + found))
+      MARK=$((MARK + found + 1))
       return 0
     fi
     sleep 0.1
@@ -145,10 +147,12 @@ step
 keys 2
 expect_said "Выберите подходящий вариант"
 expect_said "2 балла: эта характеристика подходит вам лишь отчасти"
+expect_said "'selected radio button'"
 # An arrow moves the choice.
 step
 keys Down
 expect_said "3 балла: в целом это вам свойственно, но выражено не так ярко"
+expect_said "'selected radio button'"
 # Enter answers, and the next statement is read without another key.
 step
 keys Return
@@ -167,13 +171,14 @@ step
 keys Tab
 expect_said "Выход push button"
 
-# Answers statement $1 (1 to 192) with $1 mod 5 points, as a listening user does: a digit and
-# Enter, then the next statement must be read before the next answer; where a block begins,
-# with the block's heading.
+# Answers statement $1 (1 to 192) with $1 mod 5 points, as a listening user does: a digit, which
+# must be read as the option now selected, and Enter, then the next statement must be read
+# before the next answer; where a block begins, with the block's heading.
 answer() {
   local next=$(($1 + 1))
   step
   keys $(($1 % 5)) Return
+  expect_said "'selected radio button'"
   case $next in
     65) expect_said "notification ТИП ТЕЛА ПИТТА. 1. У меня средний рост." ;;
     129) expect_said "notification ТИП ТЕЛА КАПХА. 1. Мой обычный вес значительно превышает норму." ;;
