@@ -171,14 +171,15 @@ step
 keys Tab
 expect_said "Выход push button"
 
-# Answers statement $1 (1 to 192) with $1 mod 5 points, as a listening user does: a digit, which
-# must be read as the option now selected, and Enter, then the next statement must be read
-# before the next answer; where a block begins, with the block's heading.
+# Answers statement $1 (1 to 192) with $1 mod 5 points, as a listening user does: a digit, then
+# Enter once the option has been read as selected; the next statement must be read before the
+# next answer, where a block begins with the block's heading.
 answer() {
   local next=$(($1 + 1))
   step
-  keys $(($1 % 5)) Return
+  keys $(($1 % 5))
   expect_said "'selected radio button'"
+  keys Return
   case $next in
     65) expect_said "notification ТИП ТЕЛА ПИТТА. 1. У меня средний рост." ;;
     129) expect_said "notification ТИП ТЕЛА КАПХА. 1. Мой обычный вес значительно превышает норму." ;;
