@@ -3,12 +3,7 @@
 # its window menu do, ends the program at once with status 0.
 source "$(dirname "$0")/xvfb_lib.sh"
 
-for tool in openbox wmctrl; do
-  if ! command -v "$tool" >/dev/null; then
-    echo "SKIPPED: $tool is not installed (make deps installs it)"
-    exit 77
-  fi
-done
+require_tools openbox wmctrl
 start_window_manager openbox
 
 # The close box asks the window manager to close the window (what wmctrl -c does too); Alt+F4

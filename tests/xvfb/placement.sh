@@ -8,12 +8,7 @@ SCREEN_H=${2#*x}
 export QT_SCALE_FACTOR=$3
 source "$(dirname "$0")/xvfb_lib.sh"
 
-for tool in openbox wmctrl; do
-  if ! command -v "$tool" >/dev/null; then
-    echo "SKIPPED: $tool is not installed (make deps installs it)"
-    exit 77
-  fi
-done
+require_tools openbox wmctrl
 start_window_manager openbox
 
 start_program

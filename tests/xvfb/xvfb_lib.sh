@@ -13,12 +13,17 @@ TITLE='Аюрведический тест'
 SCREEN_W=${SCREEN_W:-1280}
 SCREEN_H=${SCREEN_H:-1024}
 
-for tool in Xvfb xdotool xwininfo xprop ${XVFB_WM:-} ${XVFB_LAYOUT:+setxkbmap}; do
-  if ! command -v "$tool" >/dev/null; then
-    echo "SKIPPED: $tool is not installed (make deps installs it)"
-    exit 77
-  fi
-done
+# Skips the check (CTest's skip) where one of the tools named is missing.
+require_tools() {
+  local tool
+  for tool in "$@"; do
+    if ! command -v "$tool" >/dev/null; then
+      echo "SKIPPED: $tool is not installed (make deps installs it)"
+      exit 77
+    fi
+  done
+}
+require_tools Xvfb xdotool xwininfo xprop ${XVFB_WM:-} ${XVFB_LAYOUT:+setxkbmap}
 
 # The program runs in the caller's locale, whatever it is (none at all, say); the checks' own
 # tools read titles in UTF-8.
