@@ -153,6 +153,10 @@ void Link(const QString &target, const QString &link) {
   ASSERT_TRUE(QFile::link(target, link)) << link.toStdString();
 }
 
+void Fifo(const QString &path) {
+  ASSERT_EQ(::mkfifo(QFile::encodeName(path).constData(), 0600), 0) << path.toStdString();
+}
+
 QByteArray InWindows1251(const QString &text) {
   QStringEncoder encoder("windows-1251");
   EXPECT_TRUE(encoder.isValid()) << "this Qt cannot encode windows-1251";
@@ -196,9 +200,7 @@ const HelpFileCase kHelpFileCases[] = {
      {kUnavailable, QStringLiteral("%1 — это папка, а не файл"),
       QStringLiteral("%2 — такого файла нет")}},
     {"Fifo",
-     [](const HelpPlaces &p) {
-       ASSERT_EQ(::mkfifo(QFile::encodeName(p.FirstFile()).constData(), 0600), 0);
-     },
+     [](const HelpPlaces &p) { Fifo(p.FirstFile()); },
      false,
      kHelpTitle,
      {kUnavailable, QStringLiteral("%1 — это не обычный файл, а канал или устройство")}},
@@ -228,16 +230,14 @@ const HelpFileCase kHelpFileCases[] = {
     // Each place is checked in turn: a pipe first does not hide the real file after it.
     {"FifoFirstRealFileSecond",
      [](const HelpPlaces &p) {
-       ASSERT_EQ(::mkfifo(QFile::encodeName(p.FirstFile()).constData(), 0600), 0);
+       Fifo(p.FirstFile());
        WriteFile(p.SecondFile(), ("<html><head>" + kCyrillicPage).toUtf8());
      },
      false,
      QStringLiteral("Проверка справки"),
      {QStringLiteral("Вата, Питта и Капха")}},
     {"FifoGivenToTheViewer",
-     [](const HelpPlaces &p) {
-       ASSERT_EQ(::mkfifo(QFile::encodeName(p.FirstFile()).constData(), 0600), 0);
-     },
+     [](const HelpPlaces &p) { Fifo(p.FirstFile()); },
      true,
      kHelpTitle,
      {kUnavailable, QStringLiteral("%1 — это не обычный файл, а канал или устройство")}},
@@ -365,10 +365,9 @@ TEST_F(HelpTest, PicturesComeOnlyFromTheHelpFolderThroughTheSameGuard) {
   // The pipe is in both places: neither the guard nor a fallback to the current directory may
   // open it.
   for (const QTemporaryDir *dir : {&help, &current}) {
-    ASSERT_EQ(
-        ::mkfifo(QFile::encodeName(dir->filePath(QStringLiteral("pipe.png"))).constData(), 0600),
-        0);
+    Fifo(dir->filePath(QStringLiteral("pipe.png")));
   }
+  ASSERT_FALSE(HasFatalFailure());
   form->Help().SetSearchDirectories({help.path()});
 
   const QString previous = QDir::currentPath();
