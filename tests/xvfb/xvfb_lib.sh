@@ -50,8 +50,9 @@ fail() {
   exit 1
 }
 
-# Xvfb picks a free display and writes its number to fd 3.
-Xvfb -displayfd 3 -screen 0 "${SCREEN_W}x${SCREEN_H}x24" -nolisten tcp 3>"$WORK/display" \
+# Xvfb picks a free display and writes its number to fd 3. Without -noreset it resets whenever
+# its last client leaves (setxkbmap, xprop), and a client connecting just then is refused.
+Xvfb -displayfd 3 -noreset -screen 0 "${SCREEN_W}x${SCREEN_H}x24" -nolisten tcp 3>"$WORK/display" \
   2>"$WORK/xvfb.log" &
 XVFB_PID=$!
 for _ in $(seq 100); do
