@@ -6,10 +6,8 @@ set -euo pipefail
 CMAKE=${1:?usage: $0 CMAKE BUILD_DIR}
 BUILD=${2:?usage: $0 CMAKE BUILD_DIR}
 
-if ! command -v appstreamcli >/dev/null; then
-  echo "SKIPPED: appstreamcli is not installed (make deps installs it)"
-  exit 77
-fi
+source "$(dirname "$0")/../lib/require_tools.sh"
+require_tools appstreamcli
 
 WORK=$(mktemp -d)
 trap 'rm -rf "$WORK"' EXIT

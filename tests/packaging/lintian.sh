@@ -6,12 +6,8 @@ set -euo pipefail
 CPACK=${1:?usage: $0 CPACK BUILD_DIR}
 BUILD=${2:?usage: $0 CPACK BUILD_DIR}
 
-for tool in lintian dpkg-deb dpkg-shlibdeps; do
-  if ! command -v "$tool" >/dev/null; then
-    echo "SKIPPED: $tool is not installed (make deps installs it)"
-    exit 77
-  fi
-done
+source "$(dirname "$0")/../lib/require_tools.sh"
+require_tools lintian dpkg-deb dpkg-shlibdeps
 
 WORK=$(mktemp -d)
 trap 'rm -rf "$WORK"' EXIT

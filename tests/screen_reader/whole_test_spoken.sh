@@ -4,14 +4,13 @@
 # at each step, what Orca said is checked. Usage: whole_test_spoken.sh PROGRAM
 set -euo pipefail
 
+here=$(cd "$(dirname "$0")" && pwd)
+source "$here/../lib/require_tools.sh"
+source "$here/../lib/x_server.sh"
+
 if [ -z "${SPOKEN_TEST_INNER:-}" ]; then
-  for tool in Xvfb openbox xdotool xprop dbus-run-session speech-dispatcher \
-    /usr/libexec/at-spi-bus-launcher; do
-    if ! command -v "$tool" >/dev/null; then
-      echo "SKIPPED: $tool is not installed (make deps installs it)"
-      exit 77
-    fi
-  done
+  require_tools Xvfb openbox xdotool xprop dbus-run-session speech-dispatcher \
+    /usr/libexec/at-spi-bus-launcher
   if [ ! -d /usr/lib/python3/dist-packages/orca ]; then
     echo "SKIPPED: the orca screen reader is not installed (make deps installs it)"
     exit 77
@@ -21,7 +20,6 @@ if [ -z "${SPOKEN_TEST_INNER:-}" ]; then
   exec dbus-run-session -- "$0" "$@"
 fi
 
-here=$(cd "$(dirname "$0")" && pwd)
 PROGRAM=$(readlink -f "${1:?usage: $0 PROGRAM}")
 WORK=$(mktemp -d)
 # Speech settings and state of its own: an earlier run's stuck speech-dispatcher must not be
@@ -37,10 +35,15 @@ unset QT_QPA_PLATFORM XDG_CURRENT_DESKTOP QT_QPA_PLATFORMTHEME
 
 PIDS=()
 APP_PID=
+XVFB_PID=
+WM_PID=
 cleanup() {
-  local speechd
+  local speechd pid
   speechd=$(cat "$XDG_RUNTIME_DIR/speech-dispatcher/pid/speech-dispatcher.pid" 2>/dev/null || true)
   for ((i = ${#PIDS[@]} - 1; i >= 0; i--)); do kill "${PIDS[i]}" 2>/dev/null || true; done
+  for pid in "$WM_PID" "$XVFB_PID"; do
+    [ -z "$pid" ] || kill "$pid" 2>/dev/null || true
+  done
   # speech-dispatcher may ignore TERM while its audio is stuck.
   if [ -n "$speechd" ]; then
     kill "$speechd" 2>/dev/null || true
@@ -61,22 +64,8 @@ fail() {
   exit 1
 }
 
-# -noreset: a client connecting while the server resets after its last client left is refused.
-Xvfb -displayfd 3 -noreset -screen 0 1280x1024x24 -nolisten tcp 3>"$WORK/display" 2>/dev/null &
-PIDS+=($!)
-for _ in $(seq 200); do
-  [ -s "$WORK/display" ] && break
-  sleep 0.05
-done
-[ -s "$WORK/display" ] || { echo "FAIL: Xvfb did not start"; exit 1; }
-export DISPLAY=":$(head -n1 "$WORK/display")"
-
-openbox --sm-disable >/dev/null 2>&1 &
-PIDS+=($!)
-for _ in $(seq 200); do
-  xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
-  sleep 0.05
-done
+start_xvfb "$WORK" || exit 1
+start_wm openbox "$WORK/wm.log" || exit 1
 
 # What a desktop does when its screen reader is on.
 gsettings set org.gnome.desktop.interface toolkit-accessibility true 2>/dev/null || true

@@ -6,10 +6,8 @@
 set -euo pipefail
 PROGRAM=$1
 
-if ! command -v weston >/dev/null; then
-  echo "SKIPPED: weston is not installed (make deps installs it)"
-  exit 77
-fi
+source "$(dirname "$0")/../lib/require_tools.sh"
+require_tools weston
 
 WORK=$(mktemp -d)
 WESTON_PID=

@@ -4,22 +4,14 @@
 # QT_QPA_PLATFORMTHEME, as in a user's session.
 set -euo pipefail
 
-if ! command -v Xvfb >/dev/null; then
-  echo "SKIPPED: Xvfb is not installed (make deps installs it)"
-  exit 77
-fi
+lib=$(cd "$(dirname "$0")/../lib" && pwd)
+source "$lib/require_tools.sh"
+source "$lib/x_server.sh"
+require_tools Xvfb
 
 work=$(mktemp -d)
-# -noreset: a client connecting while the server resets after its last client left is refused.
-Xvfb -displayfd 3 -noreset -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-xvfb=$!
-trap 'kill "$xvfb" 2>/dev/null || true; rm -rf "$work"' EXIT
-for _ in $(seq 200); do
-  [ -s "$work/display" ] && break
-  sleep 0.05
-done
-[ -s "$work/display" ] || { echo "FAIL: Xvfb did not start: $(cat "$work/xvfb.log")"; exit 1; }
-
-export DISPLAY=":$(head -n1 "$work/display")"
+XVFB_PID=
+trap '[ -z "$XVFB_PID" ] || kill "$XVFB_PID" 2>/dev/null || true; rm -rf "$work"' EXIT
+start_xvfb "$work" || exit 1
 export QT_QPA_PLATFORM=xcb
 "$@"

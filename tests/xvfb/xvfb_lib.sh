@@ -13,16 +13,9 @@ TITLE='Аюрведический тест'
 SCREEN_W=${SCREEN_W:-1280}
 SCREEN_H=${SCREEN_H:-1024}
 
-# Skips the check (CTest's skip) where one of the tools named is missing.
-require_tools() {
-  local tool
-  for tool in "$@"; do
-    if ! command -v "$tool" >/dev/null; then
-      echo "SKIPPED: $tool is not installed (make deps installs it)"
-      exit 77
-    fi
-  done
-}
+LIB=$(cd "$(dirname "${BASH_SOURCE[0]}")/../lib" && pwd)
+source "$LIB/require_tools.sh"
+source "$LIB/x_server.sh"
 require_tools Xvfb xdotool xwininfo xprop ${XVFB_WM:-} ${XVFB_LAYOUT:+setxkbmap}
 
 # The program runs in the caller's locale, whatever it is (none at all, say); the checks' own
@@ -50,17 +43,7 @@ fail() {
   exit 1
 }
 
-# Xvfb picks a free display and writes its number to fd 3. Without -noreset it resets whenever
-# its last client leaves (setxkbmap, xprop), and a client connecting just then is refused.
-Xvfb -displayfd 3 -noreset -screen 0 "${SCREEN_W}x${SCREEN_H}x24" -nolisten tcp 3>"$WORK/display" \
-  2>"$WORK/xvfb.log" &
-XVFB_PID=$!
-for _ in $(seq 100); do
-  [ -s "$WORK/display" ] && break
-  sleep 0.05
-done
-[ -s "$WORK/display" ] || fail "Xvfb did not start: $(cat "$WORK/xvfb.log")"
-export DISPLAY=":$(head -n1 "$WORK/display")"
+start_xvfb "$WORK" "${SCREEN_W}x${SCREEN_H}" || exit 1
 unset QT_QPA_PLATFORM
 
 if [ -n "${XVFB_LAYOUT:-}" ]; then
@@ -73,13 +56,7 @@ fi
 start_window_manager() {
   local wm=${1:-${XVFB_WM:-}}
   [ -n "$wm" ] && [ -z "$WM_PID" ] || return 0
-  "$wm" --sm-disable >"$WORK/wm.log" 2>&1 &
-  WM_PID=$!
-  for _ in $(seq 200); do
-    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return 0
-    sleep 0.05
-  done
-  fail "the window manager $wm did not start: $(cat "$WORK/wm.log")"
+  start_wm "$wm" "$WORK/wm.log" || exit 1
 }
 start_window_manager
 
