@@ -8,6 +8,8 @@
 #include <QMessageBox>
 #include <QScreen>
 
+#include "window_placement.h"
+
 namespace {
 
 TMessageBoxHook &Hook() {
@@ -23,8 +25,8 @@ class TCentredMessageBox : public QMessageBox {
  protected:
   void showEvent(QShowEvent *event) override {
     QMessageBox::showEvent(event);
-    if (QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) {
-      return;  // the compositor places windows there; a program may not
+    if (OnWayland()) {
+      return;
     }
     const QScreen *screen = QGuiApplication::primaryScreen();
     if (parentWidget() && parentWidget()->screen()) {

@@ -16,6 +16,7 @@
 #include "pictures.h"
 #include "statement_bank.h"
 #include "unit2.h"
+#include "window_placement.h"
 
 namespace {
 
@@ -101,10 +102,6 @@ QPushButton *MakeButton(QWidget *parent, const char *name, const QString &captio
   auto *button = Place(new QPushButton(glyph, caption, parent), name, left, top, 95, 30);
   button->setIconSize(QSize(glyphSize, glyphSize));
   return button;
-}
-
-bool OnWayland() {
-  return QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
 }
 
 // Puts the whole window, frame and title bar included, on its screen: centred where it fits;
