@@ -31,14 +31,6 @@ QString THelpSystem::FindHelpFile() const {
   return {};
 }
 
-QString THelpSystem::HelpFilePath() const {
-  const QString found = FindHelpFile();
-  if (!found.isEmpty()) {
-    return found;
-  }
-  return Candidates().value(0, QDir(QCoreApplication::applicationDirPath()).filePath(help_file_));
-}
-
 bool THelpSystem::HelpCommand(unsigned command, quintptr) {
   if (command != HELP_CONTENTS) {
     return false;

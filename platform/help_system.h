@@ -33,8 +33,6 @@ class THelpSystem : public QObject {
   // The first candidate that is a regular file (a symbolic link counts as what it leads to);
   // empty when none is. A directory, pipe or device there counts as no file at all.
   QString FindHelpFile() const;
-  // The file found, else the first candidate, named in full.
-  QString HelpFilePath() const;
 
   // The viewer, once a command has opened it.
   THelpViewer *Viewer() const { return viewer_; }

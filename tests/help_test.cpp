@@ -78,10 +78,15 @@ TEST_F(HelpTest, IsNeverTakenFromTheCurrentDirectory) {
   planted.close();
   const QString previous = QDir::currentPath();
   QDir::setCurrent(current.path());
-  const QString path = form->Help().HelpFilePath();
+  const QStringList places = form->Help().Candidates();
+  const QString found = form->Help().FindHelpFile();
   QDir::setCurrent(previous);
-  EXPECT_NE(QFileInfo(path).absolutePath(), QFileInfo(current.path()).absoluteFilePath());
-  EXPECT_TRUE(QFileInfo(path).isAbsolute());
+  ASSERT_FALSE(places.isEmpty());
+  for (const QString &place : places) {
+    EXPECT_TRUE(QFileInfo(place).isAbsolute()) << place.toStdString();
+    EXPECT_NE(QFileInfo(place).absolutePath(), QFileInfo(current.path()).absoluteFilePath());
+  }
+  EXPECT_NE(QFileInfo(found).absolutePath(), QFileInfo(current.path()).absoluteFilePath());
 }
 
 TEST_F(HelpTest, UnknownCommandOpensNothing) {
@@ -184,6 +189,7 @@ void PrintTo(const HelpFileCase &c, std::ostream *out) {
 
 const QString kUnavailable = QStringLiteral("Не удалось открыть файл справки");
 const QString kHelpTitle = QStringLiteral("Справка");
+const QString kNotARegularFile = QStringLiteral("%1 — это не обычный файл, а канал или устройство");
 
 const HelpFileCase kHelpFileCases[] = {
     {"RegularFile",
@@ -203,17 +209,17 @@ const HelpFileCase kHelpFileCases[] = {
      [](const HelpPlaces &p) { Fifo(p.FirstFile()); },
      false,
      kHelpTitle,
-     {kUnavailable, QStringLiteral("%1 — это не обычный файл, а канал или устройство")}},
+     {kUnavailable, kNotARegularFile}},
     {"LinkToDevZero",
      [](const HelpPlaces &p) { Link(QStringLiteral("/dev/zero"), p.FirstFile()); },
      false,
      kHelpTitle,
-     {kUnavailable, QStringLiteral("%1 — это не обычный файл, а канал или устройство")}},
+     {kUnavailable, kNotARegularFile}},
     {"LinkToDevNull",
      [](const HelpPlaces &p) { Link(QStringLiteral("/dev/null"), p.FirstFile()); },
      false,
      kHelpTitle,
-     {kUnavailable, QStringLiteral("%1 — это не обычный файл, а канал или устройство")}},
+     {kUnavailable, kNotARegularFile}},
     {"BrokenLink",
      [](const HelpPlaces &p) {
        Link(QDir(p.first).filePath(QStringLiteral("gone")), p.FirstFile());
@@ -240,12 +246,12 @@ const HelpFileCase kHelpFileCases[] = {
      [](const HelpPlaces &p) { Fifo(p.FirstFile()); },
      true,
      kHelpTitle,
-     {kUnavailable, QStringLiteral("%1 — это не обычный файл, а канал или устройство")}},
+     {kUnavailable, kNotARegularFile}},
     {"DevZeroGivenToTheViewer",
      [](const HelpPlaces &p) { Link(QStringLiteral("/dev/zero"), p.FirstFile()); },
      true,
      kHelpTitle,
-     {kUnavailable, QStringLiteral("%1 — это не обычный файл, а канал или устройство")}},
+     {kUnavailable, kNotARegularFile}},
     {"OneByteOverTheLimit",
      [](const HelpPlaces &p) { WriteFile(p.FirstFile(), QByteArray(kMaxHelpFileSize + 1, ' ')); },
      false,
