@@ -126,13 +126,14 @@ TEST_F(AccessibilityTest, TotalsCarryTheirValuesAtTheEndAndAreAnnounced) {
 }
 
 TEST_F(AccessibilityTest, OptionsAreFiveRadioButtonsOfTheGroup) {
-  // Said as phrases: without the runs of spaces and the dash of the options on screen.
+  // Said as phrases: without the runs of spaces and the dash of the options on screen, and
+  // with "100%" as the word that agrees with the noun after it.
   const QString kSpoken[] = {
       "0 баллов: к вам это описание не относится",
       "1 балл: объективно в вас что-то такое есть",
       "2 балла: эта характеристика подходит вам лишь отчасти",
       "3 балла: в целом это вам свойственно, но выражено не так ярко",
-      "4 балла: практически 100% попадание",
+      "4 балла: практически стопроцентное попадание",
   };
   QAccessibleInterface *group = QAccessible::queryAccessibleInterface(form->RadioGroup1);
   ASSERT_EQ(group->childCount(), 5);

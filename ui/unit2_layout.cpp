@@ -235,7 +235,8 @@ TWindowFonts FitWindowFonts(const QStringList &options) {
 
 // An option as a screen reader should say it: "2 балла   - Эта характеристика ..." becomes
 // "2 балла: эта характеристика ...", without the runs of spaces and the dash that speech
-// would read out.
+// would read out. "100% попадание" is spoken as the adjective: speech reads "100%" as
+// "сто процентов", which does not agree with the noun after it.
 QString SpokenOption(const QString &text) {
   const QString simple = text.simplified();
   const qsizetype dash = simple.indexOf(QStringLiteral(" - "));
@@ -246,6 +247,7 @@ QString SpokenOption(const QString &text) {
   if (!meaning.isEmpty()) {
     meaning[0] = meaning[0].toLower();
   }
+  meaning.replace(QStringLiteral("100% "), QStringLiteral("стопроцентное "));
   return simple.left(dash) + QStringLiteral(": ") + meaning;
 }
 
