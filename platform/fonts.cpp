@@ -60,17 +60,27 @@ bool FitsItsBox(const QFont &font, const TFixedText &text) {
 }
 
 QFont FittedFont(QFont font, const QList<TFixedText> &texts) {
+  const auto fitsAt = [&font, &texts](int pixels) {
+    font.setPixelSize(pixels);
+    return std::all_of(texts.begin(), texts.end(),
+                       [&font](const TFixedText &text) { return FitsItsBox(font, text); });
+  };
   // Below 6 pixels nothing is legible: the search stops there.
   constexpr int kSmallest = 6;
-  for (int pixels = font.pixelSize(); pixels > kSmallest; --pixels) {
-    font.setPixelSize(pixels);
-    if (std::all_of(texts.begin(), texts.end(),
-                    [&font](const TFixedText &text) { return FitsItsBox(font, text); })) {
-      return font;
-    }
+  const int designed = font.pixelSize();
+  // With the families the layout was drawn for, the designed size fits: one measurement of
+  // each text, and no search.
+  if (designed <= kSmallest || fitsAt(designed)) {
+    return font;
   }
-  if (font.pixelSize() > kSmallest) {
-    font.setPixelSize(kSmallest);
+  // A text only grows with its font, so the largest size that fits lies between the floor
+  // (taken even when nothing fits) and the designed size (known not to fit).
+  int fits = kSmallest;
+  int tooLarge = designed;
+  while (tooLarge - fits > 1) {
+    const int middle = (fits + tooLarge) / 2;
+    (fitsAt(middle) ? fits : tooLarge) = middle;
   }
+  font.setPixelSize(fits);
   return font;
 }

@@ -14,12 +14,14 @@
 #include <QStyleOptionButton>
 #include <QTest>
 #include <QTimer>
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <memory>
 #include <vector>
 
 #include "engine_text.h"
+#include "fonts.h"
 #include "message_box.h"
 #include "statement_bank.h"
 #include "unit2.h"
@@ -332,6 +334,57 @@ INSTANTIATE_TEST_SUITE_P(Boxes, MessageBoxWidthTest,
                                                  "Не выбран ответ!"},
                                          BoxCase{"information", TMessageKind::Information,
                                                  "Information", "Тест окончен."}),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+// The size search of a font against its texts, with boxes cut to what the font under test
+// draws at a known size: the answer is always the largest size at which every text fits.
+struct FitCase {
+  const char *name;
+  int designed;  // the font's own size
+  int boxSize;   // the size the boxes are cut for; 0 for a box nothing fits
+  int expected;
+};
+
+void PrintTo(const FitCase &c, std::ostream *os) {
+  *os << c.name;
+}
+
+class FittedFontTest : public testing::TestWithParam<FitCase> {};
+
+TEST_P(FittedFontTest, TakesTheLargestSizeAtWhichEveryTextFits) {
+  const FitCase &c = GetParam();
+  QFont font = DefaultFont();
+  const auto boxAt = [&font](int pixels, const QString &text) {
+    font.setPixelSize(pixels);
+    const QFontMetricsF metrics(font);
+    return QSizeF(std::ceil(metrics.size(Qt::TextShowMnemonic, text).width()),
+                  std::ceil(metrics.ascent()) + std::ceil(metrics.descent()));
+  };
+  // A short and a long text, so that a search that looks at one of them only is caught.
+  const QStringList texts = {
+      QStringLiteral("&Новый тест"),
+      QStringLiteral("В целом это вам свойственно, но выражено не так ярко")};
+  QList<TFixedText> fixed;
+  for (const QString &text : texts) {
+    fixed.append({text, c.boxSize > 0 ? boxAt(c.boxSize, text) : QSizeF(1, 1)});
+  }
+  if (c.boxSize > 0) {
+    font.setPixelSize(c.boxSize + 1);
+    ASSERT_FALSE(std::all_of(fixed.begin(), fixed.end(), [&font](const TFixedText &t) {
+      return FitsItsBox(font, t);
+    })) << "the boxes must be too small one pixel up";
+  }
+  font.setPixelSize(c.designed);
+  EXPECT_EQ(FittedFont(font, fixed).pixelSize(), c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, FittedFontTest,
+                         testing::Values(FitCase{"designed_size_fits", 11, 11, 11},
+                                         FitCase{"one_pixel_smaller", 16, 15, 15},
+                                         FitCase{"far_below_the_designed_size", 40, 9, 9},
+                                         FitCase{"just_above_the_floor", 16, 7, 7},
+                                         FitCase{"nothing_fits_takes_the_floor", 16, 0, 6},
+                                         FitCase{"below_the_floor_is_left_alone", 5, 0, 5}),
                          [](const auto &info) { return std::string(info.param.name); });
 
 }  // namespace
