@@ -23,14 +23,20 @@ class TPaintedIconEngine : public QIconEngine {
     return scaledPixmap(size, mode, state, 1.0);
   }
 
-  // `size` is in device pixels already: the picture is drawn at the screen's own resolution
-  // instead of a small one being scaled up.
+  // The picture is drawn at the screen's own resolution instead of a small one being scaled up.
   QPixmap scaledPixmap(const QSize &size, QIcon::Mode mode, QIcon::State state,
                        qreal scale) override {
-    QPixmap pixmap(size);
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    // Qt 6.8 asks in logical pixels and leaves the density to the engine.
+    const QSize pixels = (QSizeF(size) * scale).toSize();
+#else
+    // Qt 6.4 asks in device pixels already.
+    const QSize pixels = size;
+#endif
+    QPixmap pixmap(pixels);
     pixmap.fill(Qt::transparent);
     QPainter painter(&pixmap);
-    paint(&painter, QRect(QPoint(), size), mode, state);
+    paint(&painter, QRect(QPoint(), pixels), mode, state);
     painter.end();
     pixmap.setDevicePixelRatio(scale);
     return pixmap;
@@ -42,7 +48,9 @@ class TPaintedIconEngine : public QIconEngine {
     return {QSize(16, 16), QSize(32, 32), QSize(48, 48)};
   }
 
-  QIconEngine *clone() const override { return new TPaintedIconEngine(painter_); }
+  QIconEngine *clone() const override {
+    return new TPaintedIconEngine(painter_);
+  }
 
  private:
   TIconPainter painter_;
