@@ -9,3 +9,10 @@
 // character set is UTF-8 afterwards. Call it once the application object exists, since that
 // sets the locale from the environment.
 bool UseUtf8CharacterSet();
+
+// For use before the application object exists: sets the locale from the environment with
+// UseUtf8CharacterSet(), and writes the character set it chose back into the environment.
+// Qt sets the locale from the environment again when the application object is made, and
+// newer Qt warns on standard error when it has to switch the character set itself. Every
+// other category keeps the caller's choice. Returns whether the character set is UTF-8.
+bool UseUtf8LocaleFromEnvironment();

@@ -24,6 +24,8 @@ void SetUpApplication() {
 int RunApplication(char *programName, const std::function<void(TForm2 &)> &onShown) {
   int argc = 1;
   char *argv[] = {programName, nullptr};
+  // Before Qt reads the locale, so that it finds a UTF-8 one and has nothing to warn about.
+  UseUtf8LocaleFromEnvironment();
   std::optional<QApplication> application;
   {
     const TDisplayGuard noDisplay;
