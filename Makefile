@@ -11,6 +11,8 @@ PACKAGES := cmake make g++ pkg-config libgtest-dev libbenchmark-dev qt6-base-dev
             qt6-wayland weston
 # Only `make package` needs these.
 PACKAGE_TOOLS := dpkg-dev file
+# Only `make bench` needs this: it counts the instructions of start-up.
+BENCH_TOOLS := valgrind
 # The package check in `make test` builds the .deb as well, then runs lintian on it; appstreamcli
 # validates the AppStream description.
 PACKAGES += lintian appstream $(PACKAGE_TOOLS)
@@ -61,6 +63,7 @@ sanitize: deps
 	$(SANITIZER_ENV) ctest --test-dir $(SANITIZE_DIR) --output-on-failure -j $(JOBS)
 
 bench: build
+	$(call install_missing,$(BENCH_TOOLS))
 	bench/startup $(BUILD_DIR)
 	./$(BUILD_DIR)/bench/answer_bench
 

@@ -1,5 +1,5 @@
 // Ends the application right after a window's first frame has been painted: what a start-up
-// measurement waits for.
+// measurement waits for. Prints the process's CPU time up to then, in microseconds.
 #pragma once
 
 #include <QCoreApplication>
@@ -7,6 +7,8 @@
 #include <QObject>
 #include <QTimer>
 #include <QWidget>
+#include <cstdio>
+#include <ctime>
 
 class TQuitAfterFirstFrame : public QObject {
  public:
@@ -19,7 +21,10 @@ class TQuitAfterFirstFrame : public QObject {
     if (event->type() == QEvent::Paint) {
       watched->removeEventFilter(this);
       // Queued, so the frame is finished and flushed before the loop ends.
-      QTimer::singleShot(0, QCoreApplication::instance(), &QCoreApplication::quit);
+      QTimer::singleShot(0, QCoreApplication::instance(), [] {
+        std::printf("%.0f\n", std::clock() * 1e6 / CLOCKS_PER_SEC);
+        QCoreApplication::quit();
+      });
     }
     return false;
   }
