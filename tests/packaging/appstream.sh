@@ -18,12 +18,27 @@ fail() {
 
 "$CMAKE" --install "$BUILD" --prefix "$WORK/usr" >"$WORK/install.log" ||
   fail "install failed: $(cat "$WORK/install.log")"
-METAINFO="$WORK/usr/share/metainfo/ayurtest.metainfo.xml"
-[ -f "$METAINFO" ] || fail "not installed: share/metainfo/ayurtest.metainfo.xml"
-# --strict: a warning fails as an error would.
-appstreamcli validate --no-net --pedantic --strict "$METAINFO" || fail "the metainfo file is not valid"
-# validate-tree is not used: it wants the file named after the reverse-DNS id, and the package
-# installs it as ayurtest.metainfo.xml. Its other checks, by hand:
+METAINFO="$WORK/usr/share/metainfo/org.ayurtest.ayurtest.metainfo.xml"
+[ -f "$METAINFO" ] || fail "not installed: share/metainfo/org.ayurtest.ayurtest.metainfo.xml"
+# --strict: a warning fails as an error would; --pedantic: so does any remark.
+status=0
+appstreamcli validate --no-net --pedantic --strict "$METAINFO" >"$WORK/validate.log" 2>&1 ||
+  status=$?
+cat "$WORK/validate.log"
+if [ "$status" != 0 ]; then
+  # AppStream before 1.0 (Debian 12) does not know the <developer> element that 1.0 (Debian 13)
+  # requires in place of <developer_name>, and remarks on it; that remark alone is let through.
+  version=$(appstreamcli --version | sed -n 's/^AppStream version: *//p')
+  remarks=$(grep -E '^[EWIP]: ' "$WORK/validate.log" || true)
+  if dpkg --compare-versions "$version" lt 1.0 &&
+    [ "$(grep -vc ': unknown-tag developer$' <<<"$remarks")" = 0 ]; then
+    echo "(AppStream $version predates <developer>: its unknown-tag remark is expected)"
+  else
+    fail "the metainfo file is not valid"
+  fi
+fi
+# validate-tree is not used: it would look for the whole desktop tree of a distribution. Its
+# checks that bear on this package, by hand:
 launchable=$(sed -n 's|.*<launchable type="desktop-id">\(.*\)</launchable>.*|\1|p' "$METAINFO")
 [ -n "$launchable" ] || fail "no desktop-id launchable"
 [ -f "$WORK/usr/share/applications/$launchable" ] || fail "launchable $launchable is not installed"

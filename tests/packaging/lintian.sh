@@ -26,7 +26,7 @@ echo "package: $(basename "$DEB")"
 dpkg-deb -c "$DEB" | awk '{print $6}' >"$WORK/contents"
 for file in ./usr/bin/ayurtest ./usr/share/man/man1/ayurtest.1.gz \
   ./usr/share/doc/ayurtest/copyright ./usr/share/doc/ayurtest/changelog.gz \
-  ./usr/share/metainfo/ayurtest.metainfo.xml ./usr/share/applications/ayurtest.desktop \
+  ./usr/share/metainfo/org.ayurtest.ayurtest.metainfo.xml ./usr/share/applications/ayurtest.desktop \
   ./usr/share/ayurtest/Zarmi.hlp; do
   grep -qx -- "$file" "$WORK/contents" || fail "not in the package: $file"
 done
