@@ -37,7 +37,7 @@ SANITIZER_ENV := ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
                  UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
                  LSAN_OPTIONS=suppressions=$(CURDIR)/tests/sanitizers.supp
 
-.PHONY: all deps build run test sanitize bench package clean
+.PHONY: all deps build run test test-debian13 test-debian12 sanitize bench package clean
 
 all: build
 
@@ -52,10 +52,21 @@ run: build
 	./$(BUILD_DIR)/ayurtest
 
 # The whole suite on the plain build, then again on a build with AddressSanitizer and
-# UndefinedBehaviorSanitizer.
+# UndefinedBehaviorSanitizer. Both halves run whatever the first gives; the end says which failed.
 test: build
-	ctest --test-dir $(BUILD_DIR) --output-on-failure -j $(JOBS)
-	$(MAKE) --no-print-directory sanitize
+	@plain=passed; sanitized=passed; \
+	ctest --test-dir $(BUILD_DIR) --output-on-failure -j $(JOBS) || plain=FAILED; \
+	$(MAKE) --no-print-directory sanitize || sanitized=FAILED; \
+	echo "make test: plain build $$plain, sanitizer build $$sanitized"; \
+	[ $$plain = passed ] && [ $$sanitized = passed ]
+
+# The same `make test` inside a fresh, minimal Debian 13 or 12, as a newcomer without a locale
+# runs it there; the release's root is made once and cached in ~/.cache/ayurtest.
+test-debian13:
+	tests/debian/run trixie
+
+test-debian12:
+	tests/debian/run bookworm
 
 sanitize: deps
 	cmake -S . -B $(SANITIZE_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DAYURTEST_SANITIZE=ON
