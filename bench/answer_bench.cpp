@@ -8,6 +8,7 @@
 #include "application.h"
 #include "message_box.h"
 #include "unit2.h"
+#include "utf8_locale.h"
 
 namespace {
 
@@ -44,6 +45,7 @@ BENCHMARK(AnswerOneStatement)->Unit(benchmark::kMicrosecond)->MinTime(2.0);
 int main(int argc, char **argv) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
   int qtArgc = 1;
+  UseUtf8LocaleFromEnvironment();
   QApplication application(qtArgc, argv);
   SetUpApplication();
   benchmark::Initialize(&argc, argv);

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "application.h"
+#include "utf8_locale.h"
 
 int main(int argc, char **argv) {
   testing::InitGoogleTest(&argc, argv);
@@ -34,6 +35,7 @@ int main(int argc, char **argv) {
   }
   int remaining = static_cast<int>(rest.size());
   rest.push_back(nullptr);
+  UseUtf8LocaleFromEnvironment();
   QApplication application(remaining, rest.data());
   SetUpApplication();
   return RUN_ALL_TESTS();

@@ -4,6 +4,7 @@
 #include <QApplication>
 
 #include "application.h"
+#include "utf8_locale.h"
 
 int main(int argc, char **argv) {
   testing::InitGoogleTest(&argc, argv);
@@ -11,6 +12,7 @@ int main(int argc, char **argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
   }
   // Tests look at a window at 96 dpi unless they say otherwise.
+  UseUtf8LocaleFromEnvironment();
   QApplication application(argc, argv);
   SetUpApplication();
   return RUN_ALL_TESTS();

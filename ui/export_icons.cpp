@@ -7,9 +7,11 @@
 #include <cstdio>
 
 #include "pictures.h"
+#include "utf8_locale.h"
 
 int main(int argc, char **argv) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
+  UseUtf8LocaleFromEnvironment();
   QGuiApplication application(argc, argv);
   if (argc != 2) {
     std::fprintf(stderr, "usage: export_icons OUTPUT_DIR\n");
