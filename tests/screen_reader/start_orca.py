@@ -12,7 +12,17 @@ debug.debugFile = open(sys.argv[1], "w", buffering=1)
 
 from orca import orca
 
-settings = orca.getSettingsManager()
+try:
+    # Orca 48 (Debian 13): one settings manager, kept by its module.
+    from orca import settings_manager
+
+    settings = settings_manager.get_manager()
+    prefs_dir = settings.get_prefs_dir
+except AttributeError:
+    # Orca 43 (Debian 12): the manager is handed out by the orca module.
+    settings = orca.getSettingsManager()
+    prefs_dir = settings.getPrefsDir
+
 settings.activate(sys.argv[2], {})
-sys.path.insert(0, settings.getPrefsDir())
+sys.path.insert(0, prefs_dir())
 sys.exit(orca.main())

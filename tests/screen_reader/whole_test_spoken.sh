@@ -55,7 +55,7 @@ cleanup() {
 trap cleanup EXIT
 
 # What the screen reader said, without its echo of the keys typed.
-transcript() { spoken_since 1 | grep -v "^'[0-9] ' *$\|^'return ' *$" | sed 's/^/    /'; }
+transcript() { spoken_since 1 | grep -v -E "^'([0-9]|return) ?' *$" | sed 's/^/    /'; }
 
 fail() {
   echo "FAIL: $*"
@@ -79,13 +79,15 @@ done
 export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 
 LOG=$WORK/orca.log
+# Orca 43 logs "Startup complete" once it listens; Orca 48 logs that it starts its event loop.
+started() { grep -q -e "Startup complete" -e "Starting Atspi main event loop" "$LOG" 2>/dev/null; }
 /usr/bin/python3 "$here/start_orca.py" "$LOG" "$WORK/orca-settings" >"$WORK/orca.out" 2>&1 &
 PIDS+=($!)
 for _ in $(seq 120); do
-  grep -q "Startup complete" "$LOG" 2>/dev/null && break
+  started && break
   sleep 0.25
 done
-grep -q "Startup complete" "$LOG" 2>/dev/null ||
+started ||
   { echo "FAIL: the screen reader did not start: $(tail -n 5 "$WORK/orca.out")"; exit 1; }
 
 # The lines Orca spoke, from byte $1 of its log on. The log grows by megabytes over a test, so
@@ -94,23 +96,42 @@ spoken_since() {
   tail -c +"$1" "$LOG" | grep -a -o "SPEECH OUTPUT: .*" |
     sed -e "s/^SPEECH OUTPUT: //" -e "s/{'established'.*$//"
 }
+# Where the next expectation may be met: the byte offset of a line in the log, and the number
+# of characters of that line already matched. Orca 43 speaks a radio button's state, and a live
+# region's role, as utterances of their own; Orca 48 joins each to the text in one utterance. Two
+# expectations in a row may therefore be met by one line, in order, or by two.
 MARK=1
+COLUMN=0
 # Starts a new step: what is checked next must be said after this point.
-step() { MARK=$(($(stat -c %s "$LOG") + 1)); }
-# Waits up to $2 seconds (default 5) for a line containing $1, said after the last step or the
-# last line expected: expectations in a row must be said in that order.
+step() {
+  MARK=$(($(stat -c %s "$LOG") + 1))
+  COLUMN=0
+}
+# Waits up to $2 seconds (default 5) for $1 in what was said after the last step or the last
+# text expected: expectations in a row must be said in that order.
 expect_said() {
-  local deadline=$((SECONDS + ${2:-5})) found
+  local deadline=$((SECONDS + ${2:-5})) entry offset line before skip
   while ((SECONDS <= deadline)); do
-    found=$(tail -c +"$MARK" "$LOG" | grep -a -b -o "SPEECH OUTPUT: .*" | grep -F -- "$1" |
-      head -n1 | cut -d: -f1 || true)
-    if [ -n "$found" ]; then
-      MARK=$((MARK + found + 1))
+    while IFS= read -r entry; do
+      offset=${entry%%:*}
+      skip=0
+      ((offset > 0)) || skip=$COLUMN
+      line=${entry#*:}
+      line=${line:skip}
+      [[ $line == *"$1"* ]] || continue
+      before=${line%%"$1"*}
+      MARK=$((MARK + offset))
+      COLUMN=$((skip + ${#before} + ${#1}))
       return 0
-    fi
+    done < <(tail -c +"$MARK" "$LOG" | grep -a -b -o "SPEECH OUTPUT: .*")
     sleep 0.1
   done
   fail "the screen reader did not say '$1'"
+}
+# A live region's announcement of $1: "notification", then the text.
+expect_announced() {
+  expect_said "notification"
+  expect_said "$1"
 }
 # Types keys one at a time, as a person would.
 keys() { xdotool key --delay 60 "$@"; }
@@ -137,29 +158,33 @@ step
 keys 2
 expect_said "Выберите подходящий вариант"
 expect_said "2 балла: эта характеристика подходит вам лишь отчасти"
-expect_said "'selected radio button'"
+expect_said "selected radio button"
 # An arrow moves the choice.
 step
 keys Down
 expect_said "3 балла: в целом это вам свойственно, но выражено не так ярко"
-expect_said "'selected radio button'"
+expect_said "selected radio button"
 # Enter answers, and the next statement is read without another key.
 step
 keys Return
-expect_said "notification 2. "
+expect_announced "2. "
 # Tab reaches the buttons by name; Shift+Tab comes back.
 step
 keys Tab
-expect_said "Справка push button"
+expect_said "Справка"
+expect_said "button"
 step
 keys Tab
-expect_said "OK push button"
+expect_said "OK"
+expect_said "button"
 step
 keys Tab
-expect_said "Новый тест push button"
+expect_said "Новый тест"
+expect_said "button"
 step
 keys Tab
-expect_said "Выход push button"
+expect_said "Выход"
+expect_said "button"
 
 # Answers statement $1 (1 to 192) with $1 mod 5 points, as a listening user does: a digit, then
 # Enter once the option has been read as selected; the next statement must be read before the
@@ -168,13 +193,13 @@ answer() {
   local next=$(($1 + 1))
   step
   keys $(($1 % 5))
-  expect_said "'selected radio button'"
+  expect_said "selected radio button"
   keys Return
   case $next in
-    65) expect_said "notification ТИП ТЕЛА ПИТТА. 1. У меня средний рост." ;;
-    129) expect_said "notification ТИП ТЕЛА КАПХА. 1. Мой обычный вес значительно превышает норму." ;;
+    65) expect_announced "ТИП ТЕЛА ПИТТА. 1. У меня средний рост." ;;
+    129) expect_announced "ТИП ТЕЛА КАПХА. 1. Мой обычный вес значительно превышает норму." ;;
     193) ;;
-    *) expect_said "notification $(((next - 1) % 64 + 1)). " ;;
+    *) expect_announced "$(((next - 1) % 64 + 1)). " ;;
   esac
 }
 for i in $(seq 2 191); do
