@@ -67,6 +67,10 @@ void ShowMessageBox(QWidget *owner, TMessageKind kind, const QString &text) {
                          error ? QStringLiteral("Error") : QStringLiteral("Information"), text,
                          QMessageBox::Ok, owner);
   box.setObjectName(error ? QStringLiteral("ErrorBox") : QStringLiteral("InformationBox"));
+  // Screen readers say an alert's text after its title. Orca 43 finds it among the box's
+  // labels; Orca 48 takes the description first and skips labels of fewer than three words,
+  // which would leave "Тест окончен." unsaid.
+  box.setAccessibleDescription(text);
   // A plain "OK", whatever pictures or mnemonics ("&OK" under GNOME) the desktop theme would
   // give dialog buttons.
   for (QAbstractButton *button : box.buttons()) {

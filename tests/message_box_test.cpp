@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QApplication>
 #include <QGuiApplication>
 #include <QMessageBox>
@@ -16,6 +17,7 @@ namespace {
 struct SeenBox {
   QString title;
   QString text;
+  QString spoken;  // what a screen reader is given to say after the title
   QMessageBox::Icon icon = QMessageBox::NoIcon;
   QStringList buttons;
   bool modal = false;
@@ -46,6 +48,7 @@ SeenBox ShowAndDismiss(TMessageKind kind, const QString &text,
     EXPECT_TRUE(QTest::qWaitForWindowExposed(box));
     seen.title = box->windowTitle();
     seen.text = box->text();
+    seen.spoken = QAccessible::queryAccessibleInterface(box)->text(QAccessible::Description);
     seen.icon = box->icon();
     for (QAbstractButton *button : box->buttons()) {
       seen.buttons << button->text();
@@ -75,6 +78,7 @@ TEST_P(MessageBoxTest, ErrorBoxIsDismissed) {
       ShowAndDismiss(TMessageKind::Error, QStringLiteral("Не выбран ответ!"), GetParam().dismiss);
   EXPECT_EQ(seen.title, QStringLiteral("Error"));
   EXPECT_EQ(seen.text, QStringLiteral("Не выбран ответ!"));
+  EXPECT_EQ(seen.spoken, seen.text);
   EXPECT_EQ(seen.icon, QMessageBox::Critical);
   EXPECT_EQ(seen.buttons, QStringList({"OK"}));
   EXPECT_TRUE(seen.modal);
@@ -87,6 +91,7 @@ TEST_P(MessageBoxTest, InformationBoxIsDismissed) {
                                       GetParam().dismiss);
   EXPECT_EQ(seen.title, QStringLiteral("Information"));
   EXPECT_EQ(seen.text, QStringLiteral("Тест окончен."));
+  EXPECT_EQ(seen.spoken, seen.text);
   EXPECT_EQ(seen.icon, QMessageBox::Information);
   EXPECT_EQ(seen.buttons, QStringList({"OK"}));
   EXPECT_TRUE(seen.centred);
