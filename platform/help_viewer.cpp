@@ -8,6 +8,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
+#include <QKeySequence>
+#include <QShortcut>
 #include <QStringDecoder>
 #include <QTextDocument>
 #include <QUrl>
@@ -187,6 +189,19 @@ THelpViewer::THelpViewer(QWidget *owner) : QWidget(owner, Qt::Window) {
   layout->setContentsMargins(0, 0, 0, 0);
   layout->addWidget(browser_);
   resize(560, 480);
+  // The keys that close a reading window, for those who cannot reach its frame (a keyboard
+  // user on a desktop whose window manager has no key for it): the platform's own, Escape and
+  // Ctrl+W, each once, or the shortcut would be ambiguous and do nothing.
+  QList<QKeySequence> closeKeys = QKeySequence::keyBindings(QKeySequence::Close);
+  for (const QKeySequence &keys :
+       {QKeySequence(Qt::Key_Escape), QKeySequence(Qt::CTRL | Qt::Key_W)}) {
+    if (!closeKeys.contains(keys)) {
+      closeKeys.append(keys);
+    }
+  }
+  auto *close = new QShortcut(this);
+  close->setKeys(closeKeys);
+  connect(close, &QShortcut::activated, this, &QWidget::close);
 }
 
 void THelpViewer::ShowFile(const QString &path) {

@@ -56,6 +56,37 @@ TEST_F(HelpTest, OpensTheContentsPageWithoutBlockingTheWindow) {
   EXPECT_EQ(form->Help().Viewer(), viewer);
 }
 
+// A reader who opened the help by keyboard closes it by keyboard and is back where they were.
+class HelpClosingTest : public HelpTest, public testing::WithParamInterface<QKeyCombination> {};
+
+TEST_P(HelpClosingTest, KeyClosesTheHelpAndTheWindowHasItsFocusBack) {
+  form->Help().SetSearchDirectories({QStringLiteral(AYURTEST_HELP_DIR)});
+  OpenHelp();
+  QWidget *focused = form->focusWidget();
+  ASSERT_NE(focused, nullptr);
+  THelpViewer *viewer = form->Help().Viewer();
+  ASSERT_NE(viewer, nullptr);
+  // The viewer is a window of the main window's own, which counts as active with it: wait for
+  // the viewer itself to have the keyboard.
+  viewer->activateWindow();
+  ASSERT_TRUE(QTest::qWaitFor(
+      [viewer] { return QGuiApplication::focusWindow() == viewer->windowHandle(); }));
+
+  QTest::keyClick(viewer->Browser(), GetParam().key(), GetParam().keyboardModifiers());
+  EXPECT_FALSE(viewer->isVisible());
+  form->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+  EXPECT_EQ(QApplication::focusWidget(), focused);
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, HelpClosingTest,
+                         testing::Values(QKeyCombination(Qt::Key_Escape),
+                                         QKeyCombination(Qt::ControlModifier, Qt::Key_W)),
+                         [](const auto &info) {
+                           return std::string(info.param.key() == Qt::Key_Escape ? "escape"
+                                                                                 : "controlW");
+                         });
+
 TEST_F(HelpTest, MissingFileIsReportedInTheViewer) {
   QTemporaryDir empty;
   ASSERT_TRUE(empty.isValid());
