@@ -1,0 +1,103 @@
+#!/usr/bin/env bash
+# Builds Qt for 64-bit Windows with MinGW, from Debian's own qt6-base source of the version the
+# machine's Qt has (its tools serve as the host Qt), and installs it under
+# ~/.cache/ayurtest/qt-mingw-<key>/. The key covers everything that changes the result: the
+# source package, the patches applied, this script (its configure options) and the compiler.
+# A second run with the same key reuses the install and prints its folder at once.
+#
+# Only Core, Gui, Widgets and the windows platform plugin are built: shared, release, with the
+# bundled zlib, pcre2, harfbuzz, freetype, libpng and double-conversion. About an hour on two
+# cores; the build tree is removed afterwards, the install is about 80 MB.
+#
+# Usage: packaging/windows/build-cross-qt.sh   (prints the install folder on its last line)
+set -euo pipefail
+
+HERE=$(cd "$(dirname "$0")" && pwd)
+SUDO=$([ "$(id -u)" = 0 ] || echo sudo)
+CACHE=${XDG_CACHE_HOME:-$HOME/.cache}/ayurtest
+TOOLS=(g++-mingw-w64-x86-64-posix mingw-w64-tools ninja-build cmake xz-utils patch qt6-base-dev)
+
+missing=()
+for package in "${TOOLS[@]}"; do
+  dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed' ||
+    missing+=("$package")
+done
+if [ ${#missing[@]} -gt 0 ]; then
+  echo "Installing: ${missing[*]}" >&2
+  $SUDO apt-get update -qq
+  DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -qq --no-install-recommends "${missing[@]}"
+fi
+
+# Debian's patches for security faults found after the release; the others are about Debian's
+# own build and are not wanted here.
+DEBIAN_PATCHES=(cve-2023-24607.patch cve-2023-32762.diff cve-2023-32763.diff cve-2023-33285.diff)
+OWN_PATCHES=("$HERE"/qt-*.patch)
+CONFIGURE_OPTIONS=(
+  -xplatform win32-g++ -qt-host-path /usr
+  -release -shared -opensource -confirm-license -nomake tests -nomake examples
+  -no-opengl -no-dbus
+  -qt-zlib -qt-pcre -qt-harfbuzz -qt-freetype -qt-libpng -no-libjpeg -qt-doubleconversion
+  -no-feature-network -no-feature-sql -no-feature-printsupport -no-feature-testlib
+  -no-feature-concurrent -no-feature-xml -no-feature-tabletevent -no-feature-vulkan
+)
+
+VERSION=$(dpkg-query -W -f='${Version}' qt6-base-dev)
+COMPILER=$(x86_64-w64-mingw32-g++-posix --version | head -n1)
+KEY=$({
+  echo "qt6-base $VERSION"
+  echo "$COMPILER"
+  printf '%s\n' "${DEBIAN_PATCHES[@]}"
+  cat "${OWN_PATCHES[@]}" "$0"
+} | sha256sum | cut -c1-16)
+PREFIX=$CACHE/qt-mingw-$KEY
+if [ -e "$PREFIX/.complete" ]; then
+  echo "$PREFIX"
+  exit 0
+fi
+
+# The source, through a private deb-src list pointing at the machine's own archive: the
+# system's apt lists stay as they are.
+SOURCES=$CACHE/qt-src
+mkdir -p "$SOURCES/lists/partial"
+sources_file=$(ls /etc/apt/sources.list.d/*.sources 2>/dev/null | head -n1 || true)
+if [ -n "$sources_file" ]; then
+  sed 's/^Types: deb$/Types: deb-src/' "$sources_file" >"$SOURCES/deb-src.sources"
+  list=$SOURCES/deb-src.sources
+else
+  sed -n 's/^deb /deb-src /p' /etc/apt/sources.list >"$SOURCES/deb-src.list"
+  list=$SOURCES/deb-src.list
+fi
+APT=(-o "Dir::Etc::sourcelist=$list" -o Dir::Etc::sourceparts=- -o "Dir::State::Lists=$SOURCES/lists")
+upstream=${VERSION%-*}
+if [ ! -f "$SOURCES/qt6-base_${VERSION}.dsc" ]; then
+  echo "Fetching Debian's qt6-base $VERSION source" >&2
+  apt-get "${APT[@]}" update -qq
+  (cd "$SOURCES" && apt-get "${APT[@]}" source --download-only "qt6-base=$VERSION")
+fi
+
+WORK=$CACHE/qt-mingw-build
+rm -rf "$WORK"
+mkdir -p "$WORK"
+trap 'rm -rf "$WORK"' EXIT
+tar -C "$WORK" -xf "$SOURCES/qt6-base_${upstream}.orig.tar.xz"
+tar -C "$WORK" -xf "$SOURCES/qt6-base_${VERSION}.debian.tar.xz" debian/patches
+SRC=$(ls -d "$WORK"/qtbase-everywhere-src-*)
+for patch in "${DEBIAN_PATCHES[@]}"; do
+  patch -d "$SRC" -p1 --quiet <"$WORK/debian/patches/$patch"
+done
+for patch in "${OWN_PATCHES[@]}"; do
+  patch -d "$SRC" -p1 --quiet <"$patch"
+done
+
+mkdir -p "$WORK/build"
+cd "$WORK/build"
+echo "Configuring Qt $upstream for Windows into $PREFIX" >&2
+"$SRC/configure" -prefix "$PREFIX" "${CONFIGURE_OPTIONS[@]}" \
+  -- -G Ninja -DCMAKE_TOOLCHAIN_FILE="$HERE/mingw-w64-x86_64.cmake" \
+  -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake -DFEATURE_direct2d=OFF >configure.log 2>&1 ||
+  { tail -n 40 configure.log >&2; exit 1; }
+echo "Building (about an hour on two cores)" >&2
+nice -n 10 cmake --build . --parallel "$(nproc)" >build.log 2>&1 || { tail -n 40 build.log >&2; exit 1; }
+cmake --install . >install.log 2>&1 || { tail -n 40 install.log >&2; exit 1; }
+touch "$PREFIX/.complete"
+echo "$PREFIX"
