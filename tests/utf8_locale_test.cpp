@@ -64,8 +64,11 @@ void PrintTo(const EnvironmentCase &c, std::ostream *os) {
 
 class Utf8EnvironmentTest : public testing::TestWithParam<EnvironmentCase> {
  protected:
-  static constexpr const char *kVariables[] = {"LC_ALL", "LC_CTYPE", "LC_NUMERIC", "LC_MESSAGES",
-                                               "LANG"};
+  // Every variable the call may set or unset, so that no case leaves the next one a locale.
+  static constexpr const char *kVariables[] = {
+      "LC_ALL",     "LANG",         "LC_CTYPE",       "LC_NUMERIC",       "LC_TIME",
+      "LC_COLLATE", "LC_MONETARY",  "LC_MESSAGES",    "LC_PAPER",         "LC_NAME",
+      "LC_ADDRESS", "LC_TELEPHONE", "LC_MEASUREMENT", "LC_IDENTIFICATION"};
 
   void SetUp() override {
     saved_locale_ = std::setlocale(LC_ALL, nullptr);
