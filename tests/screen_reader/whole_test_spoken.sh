@@ -128,6 +128,36 @@ expect_said() {
   done
   fail "the screen reader did not say '$1'"
 }
+# Waits up to 5 seconds for what is said right after the last text expected, in the rest of
+# its utterance or, where that ends there, in the next one, to begin with one of the texts
+# given: a state or a role that must belong to that text ("not selected radio button" must not
+# pass for "selected radio button").
+expect_next() {
+  local deadline=$((SECONDS + 5)) entry offset full line want
+  while ((SECONDS <= deadline)); do
+    while IFS= read -r entry; do
+      offset=${entry%%:*}
+      full=${entry#*:}
+      if ((offset > 0)); then
+        line=${full#"SPEECH OUTPUT: '"}
+      else
+        line=${full:COLUMN}
+      fi
+      line=${line#"${line%%[! .]*}"}
+      [[ -z $line || $line == "'"* ]] && continue # that utterance ends here
+      for want in "$@"; do
+        if [[ $line == "$want"* ]]; then
+          MARK=$((MARK + offset))
+          COLUMN=$((${#full} - ${#line} + ${#want}))
+          return 0
+        fi
+      done
+      fail "the screen reader said '${line%%"'"*}' where it should have said '$1'"
+    done < <(tail -c +"$MARK" "$LOG" | grep -a -b -o "SPEECH OUTPUT: .*")
+    sleep 0.1
+  done
+  fail "the screen reader did not say '$1'"
+}
 # A live region's announcement of $1: "notification", then the text.
 expect_announced() {
   expect_said "notification"
@@ -158,12 +188,12 @@ step
 keys 2
 expect_said "Выберите подходящий вариант"
 expect_said "2 балла: эта характеристика подходит вам лишь отчасти"
-expect_said "selected radio button"
+expect_next "selected radio button"
 # An arrow moves the choice.
 step
 keys Down
 expect_said "3 балла: в целом это вам свойственно, но выражено не так ярко"
-expect_said "selected radio button"
+expect_next "selected radio button"
 # Enter answers, and the next statement is read without another key.
 step
 keys Return
@@ -172,28 +202,35 @@ expect_announced "2. "
 step
 keys Tab
 expect_said "Справка"
-expect_said "button"
+expect_next "push button" "button"
 step
 keys Tab
 expect_said "OK"
-expect_said "button"
+expect_next "push button" "button"
 step
 keys Tab
 expect_said "Новый тест"
-expect_said "button"
+expect_next "push button" "button"
 step
 keys Tab
 expect_said "Выход"
-expect_said "button"
+expect_next "push button" "button"
 
 # Answers statement $1 (1 to 192) with $1 mod 5 points, as a listening user does: a digit, then
 # Enter once the option has been read as selected; the next statement must be read before the
 # next answer, where a block begins with the block's heading.
+# The options as spoken, by their points.
+OPTIONS=("0 баллов: к вам это описание не относится"
+  "1 балл: объективно в вас что-то такое есть"
+  "2 балла: эта характеристика подходит вам лишь отчасти"
+  "3 балла: в целом это вам свойственно, но выражено не так ярко"
+  "4 балла: практически стопроцентное попадание")
 answer() {
   local next=$(($1 + 1))
   step
   keys $(($1 % 5))
-  expect_said "selected radio button"
+  expect_said "${OPTIONS[$1 % 5]}"
+  expect_next "selected radio button"
   keys Return
   case $next in
     65) expect_announced "ТИП ТЕЛА ПИТТА. 1. У меня средний рост." ;;
