@@ -2,7 +2,11 @@
 
 #include <fcntl.h>
 #include <sys/stat.h>
+#ifdef _WIN32
+#include <io.h>
+#else
 #include <unistd.h>
+#endif
 
 #include <QDir>
 #include <QFile>
@@ -21,6 +25,46 @@
 
 namespace {
 
+// The few file calls the guarded read needs. Windows opens by a UTF-16 name, so that a help
+// file in a folder named in Cyrillic is found whatever the system's code page; there is no
+// pipe or terminal a name can open there that the status check does not already turn away.
+#ifdef _WIN32
+using FileStatus = struct _stat64;
+int StatusOf(const QString &path, FileStatus *status) {
+  return ::_wstat64(reinterpret_cast<const wchar_t *>(path.utf16()), status);
+}
+int OpenForReading(const QString &path) {
+  return ::_wopen(reinterpret_cast<const wchar_t *>(path.utf16()),
+                  _O_RDONLY | _O_BINARY | _O_NOINHERIT);
+}
+int StatusOf(int fd, FileStatus *status) {
+  return ::_fstat64(fd, status);
+}
+qint64 ReadSome(int fd, char *buffer, qint64 size) {
+  return ::_read(fd, buffer, static_cast<unsigned>(std::min<qint64>(size, 1 << 30)));
+}
+void Close(int fd) {
+  ::_close(fd);
+}
+#else
+using FileStatus = struct stat;
+int StatusOf(const QString &path, FileStatus *status) {
+  return ::stat(QFile::encodeName(path).constData(), status);
+}
+int OpenForReading(const QString &path) {
+  return ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+}
+int StatusOf(int fd, FileStatus *status) {
+  return ::fstat(fd, status);
+}
+qint64 ReadSome(int fd, char *buffer, qint64 size) {
+  return ::read(fd, buffer, static_cast<size_t>(size));
+}
+void Close(int fd) {
+  ::close(fd);
+}
+#endif
+
 // Closes a file descriptor on every way out.
 class FileDescriptor {
  public:
@@ -29,7 +73,7 @@ class FileDescriptor {
   FileDescriptor &operator=(const FileDescriptor &) = delete;
   ~FileDescriptor() {
     if (fd_ >= 0) {
-      ::close(fd_);
+      Close(fd_);
     }
   }
   int get() const { return fd_; }
@@ -111,20 +155,19 @@ QString WhatIsThere(const QString &place) {
 
 THelpFileContents ReadHelpFile(const QString &path, qint64 limit) {
   THelpFileContents result;
-  const QByteArray name = QFile::encodeName(path);
-  struct stat status {};
+  FileStatus status{};
   // Looked at before it is opened: opening a pipe can wait for a writer for ever.
-  if (::stat(name.constData(), &status) != 0 || !S_ISREG(status.st_mode)) {
+  if (StatusOf(path, &status) != 0 || !S_ISREG(status.st_mode)) {
     result.status = THelpFileContents::kNotRegular;
     return result;
   }
   // Non-blocking and checked again once open, in case the name was swapped in between.
-  FileDescriptor file(::open(name.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+  FileDescriptor file(OpenForReading(path));
   if (file.get() < 0) {
     result.status = THelpFileContents::kUnreadable;
     return result;
   }
-  if (::fstat(file.get(), &status) != 0 || !S_ISREG(status.st_mode)) {
+  if (StatusOf(file.get(), &status) != 0 || !S_ISREG(status.st_mode)) {
     result.status = THelpFileContents::kNotRegular;
     return result;
   }
@@ -142,7 +185,7 @@ THelpFileContents ReadHelpFile(const QString &path, qint64 limit) {
     if (total == data.size()) {
       data.resize(static_cast<qsizetype>(std::min<qint64>(limit + 1, data.size() * 2)));
     }
-    const ssize_t got = ::read(file.get(), data.data() + total, data.size() - total);
+    const qint64 got = ReadSome(file.get(), data.data() + total, data.size() - total);
     if (got < 0 && errno == EINTR) {
       continue;
     }

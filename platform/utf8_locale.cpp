@@ -1,5 +1,17 @@
 #include "utf8_locale.h"
 
+#ifdef _WIN32
+
+// Qt talks to Windows in UTF-16 whatever the locale's code page: nothing to choose.
+bool UseUtf8CharacterSet() {
+  return true;
+}
+bool UseUtf8LocaleFromEnvironment() {
+  return true;
+}
+
+#else
+
 #include <langinfo.h>
 #include <strings.h>
 
@@ -55,3 +67,5 @@ bool UseUtf8LocaleFromEnvironment() {
   setenv("LC_CTYPE", characterSet.c_str(), 1);
   return true;
 }
+
+#endif
