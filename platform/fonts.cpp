@@ -1,5 +1,6 @@
 #include "fonts.h"
 
+#include <QDir>
 #include <QFontDatabase>
 #include <QFontMetricsF>
 #include <QHash>
@@ -19,10 +20,32 @@ QStringList Substitutes(const QString &family) {
   return {};
 }
 
+bool substitutes_first = false;
+
+QHash<QString, QString> &Resolved() {
+  static QHash<QString, QString> resolved;
+  return resolved;
+}
+
 }  // namespace
 
+int UseBundledFonts(const QString &folder) {
+  int added = 0;
+  const QDir directory(folder);
+  for (const QString &name : directory.entryList({QStringLiteral("*.ttf")}, QDir::Files)) {
+    if (QFontDatabase::addApplicationFont(directory.filePath(name)) >= 0) {
+      ++added;
+    }
+  }
+  if (added > 0) {
+    substitutes_first = true;
+    Resolved().clear();
+  }
+  return added;
+}
+
 QString InstalledFamily(const QString &family) {
-  static QHash<QString, QString> resolved;
+  QHash<QString, QString> &resolved = Resolved();
   auto known = resolved.constFind(family);
   if (known != resolved.constEnd()) {
     return *known;
@@ -31,7 +54,7 @@ QString InstalledFamily(const QString &family) {
   // the system's alias rules, which costs more than the rest of start-up's font work.
   const QStringList families = QFontDatabase::families();
   QString installed = family;  // with nothing better, Qt's own fallback decides
-  if (!families.contains(family)) {
+  if (substitutes_first || !families.contains(family)) {
     for (const QString &substitute : Substitutes(family)) {
       if (families.contains(substitute)) {
         installed = substitute;

@@ -17,6 +17,12 @@ constexpr int kDefaultFontPixels = 11;
 // once, spares Qt a slow search through the system's fallback fonts for every font made.
 QString InstalledFamily(const QString &family);
 
+// Adds the font files in `folder` to the application's fonts and has the window's families
+// map to their substitutes before any installed font of the same name: where the program
+// brings its own faces, no system font (a bitmap MS Sans Serif, say) changes the layout.
+// Returns how many files were added. Call it before the first font is made.
+int UseBundledFonts(const QString &folder);
+
 // A font of `family` (mapped as above) with a character height of `pixels` logical pixels.
 QFont PixelFont(const QString &family, int pixels, bool bold = false);
 
