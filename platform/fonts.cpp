@@ -70,6 +70,11 @@ QFont PixelFont(const QString &family, int pixels, bool bold) {
   QFont font(InstalledFamily(family));
   font.setPixelSize(pixels);
   font.setBold(bold);
+#ifdef Q_OS_WIN
+  // Light hinting, as Debian's fontconfig asks for by default: the letters then fall on the
+  // same pixels as on Linux. Windows's own choice, full hinting, rounds every advance.
+  font.setHintingPreference(QFont::PreferVerticalHinting);
+#endif
   return font;
 }
 
