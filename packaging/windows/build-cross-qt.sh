@@ -2,31 +2,23 @@
 # Builds Qt for 64-bit Windows with MinGW, from Debian's own qt6-base source of the version the
 # machine's Qt has (its tools serve as the host Qt), and installs it under
 # ~/.cache/ayurtest/qt-mingw-<key>/. The key covers everything that changes the result: the
-# source package, the patches applied, this script (its configure options) and the compiler.
+# source package, the patches applied, the configure options, the toolchain and the compiler.
 # A second run with the same key reuses the install and prints its folder at once.
 #
 # Only Core, Gui, Widgets and the windows platform plugin are built: shared, release, with the
 # bundled zlib, pcre2, harfbuzz, freetype, libpng and double-conversion. About an hour on two
 # cores; the build tree is removed afterwards, the install is about 80 MB.
 #
-# Usage: packaging/windows/build-cross-qt.sh   (prints the install folder on its last line)
+# The tools it needs (MinGW-w64, ninja, Debian's Qt) are installed by `make windows`.
+#
+# Usage: packaging/windows/build-cross-qt.sh            builds if needed; prints the folder last
+#        packaging/windows/build-cross-qt.sh --cached   prints the folder if it is built, else
+#                                                       fails at once without building
 set -euo pipefail
 
 HERE=$(cd "$(dirname "$0")" && pwd)
-SUDO=$([ "$(id -u)" = 0 ] || echo sudo)
 CACHE=${XDG_CACHE_HOME:-$HOME/.cache}/ayurtest
-TOOLS=(g++-mingw-w64-x86-64-posix mingw-w64-tools ninja-build cmake xz-utils patch qt6-base-dev)
-
-missing=()
-for package in "${TOOLS[@]}"; do
-  dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed' ||
-    missing+=("$package")
-done
-if [ ${#missing[@]} -gt 0 ]; then
-  echo "Installing: ${missing[*]}" >&2
-  $SUDO apt-get update -qq
-  DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -qq --no-install-recommends "${missing[@]}"
-fi
+TOOLCHAIN=$HERE/mingw-w64-x86_64.cmake
 
 # Debian's patches for security faults found after the release; the others are about Debian's
 # own build and are not wanted here.
@@ -41,19 +33,32 @@ CONFIGURE_OPTIONS=(
   -no-feature-concurrent -no-feature-xml -no-feature-tabletevent -no-feature-vulkan
 )
 
-VERSION=$(dpkg-query -W -f='${Version}' qt6-base-dev)
-COMPILER=$(x86_64-w64-mingw32-g++-posix --version | head -n1)
+CMAKE_OPTIONS=(
+  -G Ninja -DCMAKE_TOOLCHAIN_FILE="$TOOLCHAIN"
+  -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake -DFEATURE_direct2d=OFF
+)
+
+VERSION=$(dpkg-query -W -f='${Version}' qt6-base-dev 2>/dev/null) || VERSION=
+COMPILER=$(x86_64-w64-mingw32-g++-posix --version 2>/dev/null | head -n1) || COMPILER=
+if [ -z "$VERSION" ] || [ -z "$COMPILER" ]; then
+  [ "${1:-}" = --cached ] && exit 1
+  echo "build-cross-qt.sh: qt6-base-dev and g++-mingw-w64-x86-64-posix are needed (make windows installs them)" >&2
+  exit 1
+fi
 KEY=$({
   echo "qt6-base $VERSION"
   echo "$COMPILER"
   printf '%s\n' "${DEBIAN_PATCHES[@]}"
-  cat "${OWN_PATCHES[@]}" "$0"
+  cat "${OWN_PATCHES[@]}"
+  printf '%s\n' "${CONFIGURE_OPTIONS[@]}" "${CMAKE_OPTIONS[@]##*/}"
+  cat "$TOOLCHAIN"
 } | sha256sum | cut -c1-16)
 PREFIX=$CACHE/qt-mingw-$KEY
 if [ -e "$PREFIX/.complete" ]; then
   echo "$PREFIX"
   exit 0
 fi
+[ "${1:-}" = --cached ] && exit 1
 
 # The source, through a private deb-src list pointing at the machine's own archive: the
 # system's apt lists stay as they are.
@@ -92,9 +97,8 @@ done
 mkdir -p "$WORK/build"
 cd "$WORK/build"
 echo "Configuring Qt $upstream for Windows into $PREFIX" >&2
-"$SRC/configure" -prefix "$PREFIX" "${CONFIGURE_OPTIONS[@]}" \
-  -- -G Ninja -DCMAKE_TOOLCHAIN_FILE="$HERE/mingw-w64-x86_64.cmake" \
-  -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake -DFEATURE_direct2d=OFF >configure.log 2>&1 ||
+"$SRC/configure" -prefix "$PREFIX" "${CONFIGURE_OPTIONS[@]}" -- "${CMAKE_OPTIONS[@]}" \
+  >configure.log 2>&1 ||
   { tail -n 40 configure.log >&2; exit 1; }
 echo "Building (about an hour on two cores)" >&2
 nice -n 10 cmake --build . --parallel "$(nproc)" >build.log 2>&1 || { tail -n 40 build.log >&2; exit 1; }
