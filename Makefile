@@ -13,6 +13,12 @@ PACKAGES := cmake make g++ pkg-config libgtest-dev libbenchmark-dev qt6-base-dev
 PACKAGE_TOOLS := dpkg-dev file
 # Only `make bench` needs this: it counts the instructions of start-up.
 BENCH_TOOLS := valgrind
+# `make windows` cross-builds Qt from Debian's source with MinGW-w64, then the program, and
+# packs it with NSIS; its check runs the result under Wine and compares screenshots.
+WINDOWS_TOOLS := g++-mingw-w64-x86-64-posix mingw-w64-tools ninja-build xz-utils patch dpkg-dev \
+                 nsis
+WINDOWS_TEST_TOOLS := wine wine64 imagemagick
+WINDOWS_DIR := build-windows
 # The package check in `make test` builds the .deb as well, then runs lintian on it; appstreamcli
 # validates the AppStream description.
 PACKAGES += lintian appstream $(PACKAGE_TOOLS)
@@ -37,7 +43,8 @@ SANITIZER_ENV := ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
                  UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
                  LSAN_OPTIONS=suppressions=$(CURDIR)/tests/sanitizers.supp
 
-.PHONY: all deps build run test test-debian13 test-debian12 sanitize bench package clean
+.PHONY: all deps build run test test-debian13 test-debian12 sanitize bench package clean \
+        windows windows-deps test-windows
 
 all: build
 
@@ -53,7 +60,11 @@ run: build
 
 # The whole suite on the plain build, then again on a build with AddressSanitizer and
 # UndefinedBehaviorSanitizer. Both halves run whatever the first gives; the end says which failed.
+# Where `make windows` has built the cross Qt, the plain half checks the Windows build too; its
+# tools are installed first.
 test: build
+	@if packaging/windows/build-cross-qt.sh --cached >/dev/null 2>&1; then \
+	  $(MAKE) --no-print-directory windows-deps; fi
 	@plain=passed; sanitized=passed; \
 	ctest --test-dir $(BUILD_DIR) --output-on-failure -j $(JOBS) || plain=FAILED; \
 	$(MAKE) --no-print-directory sanitize || sanitized=FAILED; \
@@ -67,6 +78,21 @@ test-debian13:
 
 test-debian12:
 	tests/debian/run bookworm
+
+# The program for Windows: build-windows/ayurtest-win64.zip and ayurtest-setup.exe. The first
+# run cross-builds Qt (about an hour on two cores, cached in ~/.cache/ayurtest); later ones
+# take seconds.
+windows: windows-deps
+	cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo
+	cmake --build $(BUILD_DIR) -j $(JOBS) --target export_icons
+	packaging/windows/make-windows.sh $(BUILD_DIR)/ui/export_icons $(WINDOWS_DIR)
+
+windows-deps: deps
+	$(call install_missing,$(WINDOWS_TOOLS) $(WINDOWS_TEST_TOOLS))
+
+# The Windows build under Wine, beside this machine's build: the same check `make test` runs.
+test-windows: windows build
+	ctest --test-dir $(BUILD_DIR) --output-on-failure -R '^windows_'
 
 sanitize: deps
 	cmake -S . -B $(SANITIZE_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DAYURTEST_SANITIZE=ON
@@ -84,4 +110,4 @@ package: build
 	@ls -1 $(BUILD_DIR)/*.deb
 
 clean:
-	rm -rf $(BUILD_DIR) $(SANITIZE_DIR)
+	rm -rf $(BUILD_DIR) $(SANITIZE_DIR) $(WINDOWS_DIR)
