@@ -14,12 +14,16 @@
 #include <QImage>
 #include <QKeySequence>
 #include <QShortcut>
+#include <QSignalBlocker>
 #include <QStringDecoder>
+#include <QTextBlock>
+#include <QTextCursor>
 #include <QTextDocument>
 #include <QUrl>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <cerrno>
+#include <functional>
 
 #include "fonts.h"
 
@@ -89,6 +93,9 @@ class THelpBrowser : public QTextBrowser {
   explicit THelpBrowser(QWidget *parent) : QTextBrowser(parent) {}
 
   void SetBaseDirectory(const QString &directory) { base_directory_ = directory; }
+  // Called when Tab or Shift+Tab has selected a link: the browser moves its selection to the
+  // link without a signal.
+  void OnLinkSelected(std::function<void()> callback) { link_selected_ = std::move(callback); }
 
   QVariant loadResource(int type, const QUrl &name) override {
     const QByteArray data = Read(name);
@@ -122,7 +129,16 @@ class THelpBrowser : public QTextBrowser {
     return contents.status == THelpFileContents::kRead ? contents.data : QByteArray("");
   }
 
+  bool focusNextPrevChild(bool next) override {
+    const bool moved = QTextBrowser::focusNextPrevChild(next);
+    if (moved && textCursor().hasSelection() && link_selected_) {
+      link_selected_();
+    }
+    return moved;
+  }
+
   QString base_directory_;
+  std::function<void()> link_selected_;
 };
 
 QString UnavailablePage(const QString &body) {
@@ -222,9 +238,28 @@ THelpViewer::THelpViewer(QWidget *owner) : QWidget(owner, Qt::Window) {
   if (owner) {
     setWindowIcon(owner->windowIcon());
   }
-  browser_ = new THelpBrowser(this);
+  auto *browser = new THelpBrowser(this);
+  browser_ = browser;
   browser_->setObjectName(QStringLiteral("HelpText"));
   browser_->setOpenExternalLinks(false);
+  // A caret in the text, as in a reader's document view: arrows move it line by line and a
+  // screen reader reads the line it lands on; Tab still goes from link to link.
+  browser_->setTextInteractionFlags(Qt::TextBrowserInteraction | Qt::TextSelectableByKeyboard);
+  // The text reaches a screen reader as one plain text: links and headings are named by the
+  // viewer itself.
+  browser->OnLinkSelected([this] { SayWhichLinkIsSelected(); });
+  connect(browser_, &QTextEdit::cursorPositionChanged, this,
+          &THelpViewer::SayWhichHeadingIsReached);
+  // Queued: the browser scrolls to the target itself once this signal returns.
+  connect(
+      browser_, &QTextBrowser::anchorClicked, this,
+      [this](const QUrl &link) {
+        if (link.hasFragment() &&
+            (link.path().isEmpty() || link.path() == browser_->source().path())) {
+          MoveCaretToAnchor(link.fragment());
+        }
+      },
+      Qt::QueuedConnection);
   // Reading text: larger than the 8-point font of the window's controls.
   browser_->document()->setDefaultFont(PixelFont(kSansFamily, 14));
   browser_->document()->setDocumentMargin(12);
@@ -245,6 +280,66 @@ THelpViewer::THelpViewer(QWidget *owner) : QWidget(owner, Qt::Window) {
   auto *close = new QShortcut(this);
   close->setKeys(closeKeys);
   connect(close, &QShortcut::activated, this, &QWidget::close);
+}
+
+QString THelpViewer::Announced() const {
+  return announcer_ ? announcer_->Text() : QString();
+}
+
+void THelpViewer::Announce(const QString &text) {
+  // Made on first use: shown with the window, an empty notification would be heard as one.
+  if (!announcer_) {
+    announcer_ = new TAnnouncer(this);
+    announcer_->show();
+  }
+  announcer_->Announce(text);
+}
+
+void THelpViewer::MoveCaretToAnchor(const QString &name) {
+  for (QTextBlock block = browser_->document()->begin(); block.isValid(); block = block.next()) {
+    for (auto fragment = block.begin(); !fragment.atEnd(); ++fragment) {
+      if (!fragment.fragment().charFormat().anchorNames().contains(name)) {
+        continue;
+      }
+      QTextCursor caret(block);
+      {
+        const QSignalBlocker quiet(browser_);
+        browser_->setTextCursor(caret);
+      }
+      browser_->ensureCursorVisible();
+      caret_block_ = block.blockNumber();
+      // The screen reader does not read the line the caret jumped to: the viewer says it.
+      const int level = block.blockFormat().headingLevel();
+      Announce(level > 0 ? QStringLiteral("%1, заголовок").arg(block.text()) : block.text());
+      return;
+    }
+  }
+}
+
+void THelpViewer::SayWhichLinkIsSelected() {
+  const QTextCursor caret = browser_->textCursor();
+  if (!caret.hasSelection()) {
+    return;
+  }
+  // Tab selects a link's text: the character before the selection's end is in the link.
+  QTextCursor end(browser_->document());
+  end.setPosition(caret.selectionEnd());
+  if (end.charFormat().isAnchor()) {
+    Announce(QStringLiteral("%1, ссылка").arg(caret.selectedText().trimmed()));
+  }
+}
+
+void THelpViewer::SayWhichHeadingIsReached() {
+  const QTextCursor caret = browser_->textCursor();
+  const QTextBlock block = caret.block();
+  if (caret.hasSelection() || block.blockNumber() == caret_block_) {
+    return;
+  }
+  caret_block_ = block.blockNumber();
+  // The screen reader reads the line; its role is what it cannot know.
+  if (block.blockFormat().headingLevel() > 0) {
+    Announce(QStringLiteral("заголовок"));
+  }
 }
 
 void THelpViewer::ShowFile(const QString &path) {
@@ -283,11 +378,16 @@ void THelpViewer::ShowMissing(const QStringList &places) {
 }
 
 void THelpViewer::ShowHtml(const QString &html) {
-  browser_->setHtml(html);
+  {
+    // A new page says nothing of its first line: the screen reader reads it with the window.
+    const QSignalBlocker quiet(browser_);
+    browser_->setHtml(html);
+    browser_->moveCursor(QTextCursor::Start);
+  }
+  caret_block_ = browser_->textCursor().blockNumber();
   // The page's own title, as a browser shows it; a page without one is just "help".
   const QString title = browser_->documentTitle();
   setWindowTitle(title.isEmpty() ? QStringLiteral("Справка") : title);
-  browser_->moveCursor(QTextCursor::Start);
   if (!isVisible() && parentWidget()) {
     QRect place = frameGeometry();
     place.moveCenter(parentWidget()->frameGeometry().center());

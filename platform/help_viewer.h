@@ -7,6 +7,8 @@
 #include <QTextBrowser>
 #include <QWidget>
 
+#include "announcer.h"
+
 // The largest help file the viewer reads: the real one is a few dozen KiB.
 inline constexpr qint64 kMaxHelpFileSize = 4 * 1024 * 1024;
 
@@ -45,9 +47,22 @@ class THelpViewer : public QWidget {
   void ShowMissing(const QStringList &places);
 
   QTextBrowser *Browser() const { return browser_; }
+  // What the viewer last said to a screen reader beside the text it reads: a link or a
+  // heading the caret reached.
+  QString Announced() const;
 
  private:
   void ShowHtml(const QString &html);
+  // After a link within the page is followed: the caret to its target, which is announced.
+  void MoveCaretToAnchor(const QString &name);
+  // Say what the screen reader's reading of the text leaves out: that the text Tab selected is
+  // a link, and that the line the arrows reached is a heading.
+  void SayWhichLinkIsSelected();
+  void SayWhichHeadingIsReached();
 
   QTextBrowser *browser_;
+  void Announce(const QString &text);
+
+  TAnnouncer *announcer_ = nullptr;
+  int caret_block_ = -1;  // the block the caret was last in, to tell when it enters another
 };

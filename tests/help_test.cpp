@@ -8,6 +8,8 @@
 #include <QSignalSpy>
 #include <QStringEncoder>
 #include <QTemporaryDir>
+#include <QTextBlock>
+#include <QTextBrowser>
 #include <QTextDocument>
 #include <QTimer>
 #include <chrono>
@@ -86,6 +88,77 @@ INSTANTIATE_TEST_SUITE_P(Keys, HelpClosingTest,
                            return std::string(info.param.key() == Qt::Key_Escape ? "escape"
                                                                                  : "controlW");
                          });
+
+// Reading the help by keyboard, as with a screen reader: the caret moves line by line, Tab
+// selects the links in turn, Enter follows one and the caret goes to its heading. What a
+// screen reader cannot learn from the plain text, that a line is a heading or a selection a
+// link, the viewer says.
+struct HelpReadingCase {
+  const char *name;
+  QList<Qt::Key> keys;
+  QString caretLine;  // the text of the line the caret is in afterwards
+  QString said;       // what the viewer said last ("" for nothing)
+};
+
+const HelpReadingCase kHelpReadingCases[] = {
+    {"downToTheLinks",
+     {Qt::Key_Down},
+     QStringLiteral(
+         "О тесте · Как отвечать · Пять оценок · Три блока · Кнопки и клавиатура · Итог"),
+     QString()},
+    {"downToAHeading",
+     {Qt::Key_Down, Qt::Key_Down},
+     QStringLiteral("О тесте"),
+     QStringLiteral("заголовок")},
+    {"downPastAHeading",
+     {Qt::Key_Down, Qt::Key_Down, Qt::Key_Down},
+     QString(),
+     QStringLiteral("заголовок")},
+    {"tabToTheFirstLink", {Qt::Key_Tab}, QString(), QStringLiteral("О тесте, ссылка")},
+    {"tabToTheSecondLink",
+     {Qt::Key_Tab, Qt::Key_Tab},
+     QString(),
+     QStringLiteral("Как отвечать, ссылка")},
+    {"enterFollowsTheLink",
+     {Qt::Key_Tab, Qt::Key_Tab, Qt::Key_Return},
+     QStringLiteral("Как отвечать"),
+     QStringLiteral("Как отвечать, заголовок")},
+    {"downReadsOnFromTheTarget",
+     {Qt::Key_Tab, Qt::Key_Tab, Qt::Key_Return, Qt::Key_Down},
+     QString(),
+     QStringLiteral("Как отвечать, заголовок")},
+};
+
+class HelpReadingTest : public HelpTest, public testing::WithParamInterface<HelpReadingCase> {};
+
+TEST_P(HelpReadingTest, KeysMoveTheCaretAndTheViewerNamesLinksAndHeadings) {
+  form->Help().SetSearchDirectories({QStringLiteral(AYURTEST_HELP_DIR)});
+  OpenHelp();
+  THelpViewer *viewer = form->Help().Viewer();
+  ASSERT_NE(viewer, nullptr);
+  QTextBrowser *browser = viewer->Browser();
+  viewer->activateWindow();
+  ASSERT_TRUE(QTest::qWaitFor(
+      [viewer] { return QGuiApplication::focusWindow() == viewer->windowHandle(); }));
+  EXPECT_TRUE(browser->hasFocus());
+  // Opening says nothing beyond the window: the screen reader reads the first line with it.
+  EXPECT_EQ(viewer->Announced().toStdString(), "");
+  EXPECT_EQ(browser->textCursor().block().text().trimmed().toStdString(), "Аюрведический тест");
+  for (Qt::Key key : GetParam().keys) {
+    QTest::keyClick(browser, key);
+    QCoreApplication::processEvents();  // a followed link moves the caret once it returns
+  }
+  const QTextCursor caret = browser->textCursor();
+  if (!GetParam().caretLine.isEmpty()) {
+    EXPECT_EQ(caret.block().text().trimmed().toStdString(), GetParam().caretLine.toStdString());
+  }
+  EXPECT_EQ(viewer->Announced().toStdString(), GetParam().said.toStdString());
+  // The caret is a real one, in view.
+  EXPECT_TRUE(browser->cursorRect().intersects(browser->viewport()->rect()));
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, HelpReadingTest, testing::ValuesIn(kHelpReadingCases),
+                         [](const auto &info) { return std::string(info.param.name); });
 
 TEST_F(HelpTest, MissingFileIsReportedInTheViewer) {
   QTemporaryDir empty;

@@ -265,6 +265,31 @@ expect_said "ВАТА: 132"
 expect_said "ПИТТА: 126"
 expect_said "КАПХА: 127"
 
+# The help, read with the keyboard: a line at a time, a heading named as one, a link reached
+# by Tab and followed by Enter to its heading, and Escape back to the window.
+step
+keys alt+Cyrillic_es
+expect_said "Аюрведический тест — справка"
+step
+keys Down
+expect_said "О тесте · Как отвечать · Пять оценок"
+step
+keys Down
+expect_announced "заголовок"
+expect_said "О тесте"
+step
+keys Tab
+expect_announced "О тесте, ссылка"
+step
+keys Return
+expect_announced "О тесте, заголовок"
+step
+keys Down
+expect_said "Тест помогает увидеть"
+step
+keys Escape
+expect_said "Аюрведический тест"
+
 echo "--- what the screen reader said:"
 transcript
-echo "PASS: the screen reader read each statement, option, button, message and the totals"
+echo "PASS: the screen reader read each statement, option, button, message, the totals and the help"
