@@ -1,5 +1,6 @@
 #include <QAccessible>
 #include <QStringList>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -150,5 +151,76 @@ TEST_F(AccessibilityTest, OptionsAreFiveRadioButtonsOfTheGroup) {
   EXPECT_TRUE(group->child(2)->state().checked);
   EXPECT_TRUE(group->child(2)->state().focused);
 }
+
+// A screen reader speaks a radio button as it receives the focus; checking an option that
+// already has it goes unheard. So each digit must bring the focus into its option anew, the
+// same rating as the last statement's included, and only once.
+struct ChoiceAgainCase {
+  const char *name;
+  std::function<void(TForm2 &)> between;  // what happens after the first choice of 2
+  Qt::Key digit;                          // the next choice
+  int statement;                          // where the run stands then
+};
+
+void PrintTo(const ChoiceAgainCase &c, std::ostream *os) {
+  *os << c.name;
+}
+
+class ChoiceAgainTest : public WindowTest, public testing::WithParamInterface<ChoiceAgainCase> {};
+
+// Counts the focus an option receives.
+class FocusInCounter : public QObject {
+ public:
+  explicit FocusInCounter(QWidget *watched) : QObject(watched) {
+    watched->installEventFilter(this);
+  }
+  int count = 0;
+
+ protected:
+  bool eventFilter(QObject *, QEvent *event) override {
+    count += event->type() == QEvent::FocusIn;
+    return false;
+  }
+};
+
+TEST_P(ChoiceAgainTest, DigitBringsTheFocusIntoItsOption) {
+  const ChoiceAgainCase &c = GetParam();
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_2);
+  ASSERT_EQ(FocusName(), QStringLiteral("RadioGroup1Item2"));
+  c.between(*form);
+  ASSERT_EQ(form->Run().CurrentIndex(), c.statement);
+  ASSERT_EQ(form->RadioGroup1->ItemIndex(), -1);
+
+  const int option = c.digit - Qt::Key_0;
+  auto *counter = new FocusInCounter(form->RadioGroup1->Item(option));
+  QTest::keyClick(QApplication::focusWidget(), c.digit);
+  EXPECT_EQ(form->RadioGroup1->ItemIndex(), option);
+  EXPECT_EQ(FocusName(), QStringLiteral("RadioGroup1Item%1").arg(option));
+  EXPECT_EQ(counter->count, 1);
+}
+
+const auto kPressEnter = [](TForm2 &) {
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+};
+
+INSTANTIATE_TEST_SUITE_P(
+    Window, ChoiceAgainTest,
+    testing::Values(ChoiceAgainCase{"sameRatingAfterEnter", kPressEnter, Qt::Key_2, 2},
+                    ChoiceAgainCase{"otherRatingAfterEnter", kPressEnter, Qt::Key_3, 2},
+                    ChoiceAgainCase{"sameRatingAfterKeypadEnter",
+                                    [](TForm2 &) {
+                                      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Enter,
+                                                      Qt::KeypadModifier);
+                                    },
+                                    Qt::Key_2, 2},
+                    // An accelerator presses its button without taking the focus.
+                    ChoiceAgainCase{"sameRatingAfterNewTest",
+                                    [](TForm2 &form) {
+                                      kPressEnter(form);
+                                      QTest::keyClick(QApplication::focusWidget(), Qt::Key_2);
+                                      form.BitBtn1->click();
+                                    },
+                                    Qt::Key_2, 1}),
+    [](const auto &info) { return std::string(info.param.name); });
 
 }  // namespace

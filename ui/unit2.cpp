@@ -1,5 +1,6 @@
 #include "unit2.h"
 
+#include <QApplication>
 #include <QKeyEvent>
 #include <QStringList>
 #include <QTimer>
@@ -64,7 +65,7 @@ void TForm2::BitBtn2Click() {
       ShowMessageBox(this, TMessageKind::Error, QStringLiteral("Не выбран ответ!"));
       return;
     case aoNext:
-      RadioGroup1->SetItemIndex(-1);
+      ClearChoice();
       UpdateDisplay();
       Announcer->Announce(SpokenStatement());
       return;
@@ -80,7 +81,7 @@ void TForm2::BitBtn2Click() {
 
 void TForm2::BitBtn1Click() {
   run_.Start();
-  RadioGroup1->SetItemIndex(-1);
+  ClearChoice();
   UpdateDisplay();
   Announcer->Announce(SpokenStatement());
 }
@@ -104,6 +105,18 @@ void TForm2::changeEvent(QEvent *event) {
     greeted_ = true;
     // After the window's own name, which a screen reader says on activation.
     QTimer::singleShot(0, this, [this] { Announcer->Announce(SpokenStatement()); });
+  }
+}
+
+// A screen reader speaks a radio button when it gets the focus, not when it becomes checked by a
+// key other than Space. An option left focused without its check would take the same digit
+// again with no change of focus, and go unheard; so the focus goes back to where the window
+// opens with it, and the next choice moves it into the options again.
+void TForm2::ClearChoice() {
+  const bool optionFocused = RadioGroup1->isAncestorOf(QApplication::focusWidget());
+  RadioGroup1->SetItemIndex(-1);
+  if (optionFocused) {
+    Panel1->setFocus(Qt::OtherFocusReason);
   }
 }
 

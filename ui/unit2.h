@@ -57,6 +57,7 @@ class TForm2 : public QWidget {
  private:
   void CreateControls();
   void ConnectEvents();
+  void ClearChoice();  // for the next statement, the focus too
   int ShownIndex() const;
   void ShowStatement();
   void ShowTotals();

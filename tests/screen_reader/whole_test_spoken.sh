@@ -198,38 +198,37 @@ expect_next "selected radio button"
 step
 keys Return
 expect_announced "2. "
-# Tab reaches the buttons by name; Shift+Tab comes back.
+# The rating just given is heard again when chosen for the next statement: a new choice.
 step
-keys Tab
-expect_said "Справка"
-expect_next "push button" "button"
-step
-keys Tab
-expect_said "OK"
-expect_next "push button" "button"
-step
-keys Tab
-expect_said "Новый тест"
-expect_next "push button" "button"
-step
-keys Tab
-expect_said "Выход"
-expect_next "push button" "button"
+keys 3
+expect_said "3 балла: в целом это вам свойственно, но выражено не так ярко"
+expect_next "selected radio button"
+# Tab reaches the buttons by name.
+for button in "Справка" OK "Новый тест" "Выход"; do
+  step
+  keys Tab
+  expect_said "$button"
+  expect_next "push button" "button"
+done
 
-# Answers statement $1 (1 to 192) with $1 mod 5 points, as a listening user does: a digit, then
-# Enter once the option has been read as selected; the next statement must be read before the
-# next answer, where a block begins with the block's heading.
+# Answers statement $1 (2 to 192) with the points `points` gives it, as a listening user does: a
+# digit, then Enter once the option has been read as selected; the next statement must be read
+# before the next answer, where a block begins with the block's heading. Statements go by in
+# pairs with the same points (2 and 3 get 1, 4 and 5 get 2, ...), so that every rating is also
+# chosen again right after it was the answer, and must be heard again then.
 # The options as spoken, by their points.
 OPTIONS=("0 баллов: к вам это описание не относится"
   "1 балл: объективно в вас что-то такое есть"
   "2 балла: эта характеристика подходит вам лишь отчасти"
   "3 балла: в целом это вам свойственно, но выражено не так ярко"
   "4 балла: практически стопроцентное попадание")
+points() { echo $(($1 / 2 % 5)); }
 answer() {
-  local next=$(($1 + 1))
+  local next=$(($1 + 1)) points
+  points=$(points "$1")
   step
-  keys $(($1 % 5))
-  expect_said "${OPTIONS[$1 % 5]}"
+  keys "$points"
+  expect_said "${OPTIONS[points]}"
   expect_next "selected radio button"
   keys Return
   case $next in
@@ -247,8 +246,8 @@ expect_said "Information" 10
 expect_said "Тест окончен."
 
 # Once the end message is dismissed, the totals are read.
-# Statement 1 got 3 points (2, then Down), every other statement i got i mod 5.
-totals="Общий итог. Вата: 132, Питта: 126, Капха: 127."
+# Statement 1 got 3 points (2, then Down), every other statement i got points i.
+totals="Общий итог. Вата: 127, Питта: 132, Капха: 125."
 step
 keys Return
 expect_said "$totals" 10
@@ -261,9 +260,9 @@ for _ in $(seq 12); do
   keys KP_Page_Up
   sleep 0.2
 done
-expect_said "ВАТА: 132"
-expect_said "ПИТТА: 126"
-expect_said "КАПХА: 127"
+expect_said "ВАТА: 127"
+expect_said "ПИТТА: 132"
+expect_said "КАПХА: 125"
 
 # The help, read with the keyboard: a line at a time, a heading named as one, a link reached
 # by Tab and followed by Enter to its heading, and Escape back to the window.
