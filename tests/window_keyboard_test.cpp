@@ -1,5 +1,6 @@
 #include <QKeyEvent>
 #include <QPushButton>
+#include <QShortcut>
 #include <functional>
 
 #include "window_fixture.h"
@@ -185,6 +186,103 @@ TEST_F(WindowTest, AcceleratorsPressTheirButtons) {
   ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
   PressAlt(form.get(), u'В');
   EXPECT_TRUE(QTest::qWaitFor([&] { return !form->isVisible(); }, 1000));
+}
+
+// A key press as X11 and Wayland deliver it, with the key's native scan code (an XKB keycode:
+// the Linux input code + 8): first to the shortcuts, then to the focused control, as QTest does
+// with its own key presses, which carry no scan code.
+void PressNative(Qt::Key key, Qt::KeyboardModifiers modifiers, const QString &text,
+                 quint32 scanCode) {
+  QWidget *target = QApplication::focusWidget();
+  QKeyEvent press(QEvent::KeyPress, key, modifiers, scanCode, 0, 0, text);
+  if (!qt_sendShortcutOverrideEvent(target, press.timestamp(), key, modifiers, text)) {
+    QApplication::sendEvent(target, &press);
+  }
+  QKeyEvent release(QEvent::KeyRelease, key, modifiers, scanCode, 0, 0, text);
+  QApplication::sendEvent(QApplication::focusWidget(), &release);
+}
+
+struct KeyPositionCase {
+  const char *name;
+  Qt::Key key;
+  Qt::KeyboardModifiers modifiers;
+  const char *text;
+  quint32 scanCode;
+  const char *pressed;  // the button pressed, or nullptr
+};
+
+void PrintTo(const KeyPositionCase &c, std::ostream *os) {
+  *os << c.name;
+}
+
+class KeyPositionTest : public WindowTest, public testing::WithParamInterface<KeyPositionCase> {};
+
+TEST_P(KeyPositionTest, AcceleratorGoesByTheKeyThatBearsTheLetter) {
+  const KeyPositionCase &c = GetParam();
+  Answer(1);
+  QStringList clicked;
+  QPushButton *const buttons[] = {form->BitBtn1, form->BitBtn4, form->BitBtn3, form->BitBtn2};
+  for (QPushButton *button : buttons) {
+    QObject::connect(button, &QPushButton::clicked,
+                     [&clicked, button] { clicked << button->objectName(); });
+  }
+  PressNative(c.key, c.modifiers, QString::fromUtf8(c.text), c.scanCode);
+
+  // Pressed by its accelerator, a button shows itself down at once and clicks a moment later.
+  QStringList down;
+  for (QPushButton *button : buttons) {
+    if (button->isDown()) {
+      down << button->objectName();
+    }
+  }
+  if (!c.pressed) {
+    EXPECT_EQ(down, QStringList());
+    EXPECT_EQ(clicked, QStringList());
+    EXPECT_EQ(form->Run().CurrentIndex(), 2);
+    return;
+  }
+  EXPECT_EQ(down, QStringList({c.pressed}));
+  EXPECT_TRUE(QTest::qWaitFor([&] { return !clicked.isEmpty(); }, 1000));
+  EXPECT_EQ(clicked, QStringList({c.pressed}));
+}
+
+// Input codes: Y 21, C 46, D 32, F 33, 3 4, Q 16.
+INSTANTIATE_TEST_SUITE_P(
+    Window, KeyPositionTest,
+    testing::Values(
+        // The Latin group active: the keys bearing Н, С and В type Y, C and D.
+        KeyPositionCase{"latinAltYIsNewTest", Qt::Key_Y, Qt::AltModifier, "y", 29, "BitBtn1"},
+        KeyPositionCase{"latinAltCIsHelp", Qt::Key_C, Qt::AltModifier, "c", 54, "BitBtn4"},
+        KeyPositionCase{"latinAltDIsExit", Qt::Key_D, Qt::AltModifier, "d", 40, "BitBtn3"},
+        // The Russian group active: the letter itself, which Qt matches.
+        KeyPositionCase{"russianAltEnIsNewTest", static_cast<Qt::Key>(u'Н'), Qt::AltModifier, "н",
+                        29, "BitBtn1"},
+        KeyPositionCase{"russianAltVeIsExit", static_cast<Qt::Key>(u'В'), Qt::AltModifier, "в", 40,
+                        "BitBtn3"},
+        // Keys that are no accelerator of the window.
+        KeyPositionCase{"plainYWithoutAlt", Qt::Key_Y, Qt::NoModifier, "y", 29, nullptr},
+        KeyPositionCase{"altShiftY", Qt::Key_Y, Qt::AltModifier | Qt::ShiftModifier, "Y", 29,
+                        nullptr},
+        KeyPositionCase{"controlAltY", Qt::Key_Y, Qt::AltModifier | Qt::ControlModifier, "", 29,
+                        nullptr},
+        KeyPositionCase{"altFBearsAWhichNoButtonHas", Qt::Key_F, Qt::AltModifier, "f", 41, nullptr},
+        KeyPositionCase{"russianAltAOnTheSameKey", static_cast<Qt::Key>(u'А'), Qt::AltModifier, "а",
+                        41, nullptr},
+        KeyPositionCase{"altQBearsNoButtonsLetter", Qt::Key_Q, Qt::AltModifier, "q", 24, nullptr},
+        KeyPositionCase{"altDigitRow", Qt::Key_3, Qt::AltModifier, "3", 12, nullptr},
+        // A platform that gives no scan code (the offscreen one) leaves the key alone.
+        KeyPositionCase{"altYWithoutScanCode", Qt::Key_Y, Qt::AltModifier, "y", 0, nullptr}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+TEST_F(WindowTest, KeyPositionNeverTakesAKeyTheWindowUses) {
+  auto *shortcut = new QShortcut(QKeySequence(Qt::AltModifier | Qt::Key_Y), form.get());
+  int fired = 0;
+  QObject::connect(shortcut, &QShortcut::activated, [&fired] { ++fired; });
+  Answer(1);
+  PressNative(Qt::Key_Y, Qt::AltModifier, QStringLiteral("y"), 29);
+  EXPECT_EQ(fired, 1);
+  EXPECT_FALSE(form->BitBtn1->isDown());
+  EXPECT_EQ(form->Run().CurrentIndex(), 2);
 }
 
 TEST_F(WindowTest, F1ShowsNoHelp) {

@@ -13,6 +13,7 @@
 #include "default_button.h"
 #include "engine_text.h"
 #include "fonts.h"
+#include "key_position_mnemonics.h"
 #include "pictures.h"
 #include "statement_bank.h"
 #include "unit2.h"
@@ -334,6 +335,7 @@ void TForm2::CreateControls() {
       MakeButton(box, "BitBtn4", QStringLiteral("&Справка"), QuestionMarkGlyph(), 16, 381, 259);
   BitBtn3 = MakeButton(box, "BitBtn3", QStringLiteral("&Выход"), OpenDoorGlyph(), 18, 480, 259);
   new TDefaultButton(this, BitBtn2);
+  new TKeyPositionMnemonics(this);
 
   // Tab: OK, New test, Exit, the chosen option (if any), Help.
   QWidget::setTabOrder(BitBtn2, BitBtn1);

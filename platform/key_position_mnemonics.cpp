@@ -1,0 +1,74 @@
+#include "key_position_mnemonics.h"
+
+#include <QAbstractButton>
+#include <QKeyEvent>
+#include <QKeySequence>
+
+namespace {
+
+// The Russian (ЙЦУКЕН) letter keys by Linux input code.
+struct LetterKey {
+  quint32 inputCode;
+  char16_t letter;
+};
+
+constexpr LetterKey kRussianKeys[] = {
+    {16, u'Й'}, {17, u'Ц'}, {18, u'У'}, {19, u'К'}, {20, u'Е'}, {21, u'Н'}, {22, u'Г'},
+    {23, u'Ш'}, {24, u'Щ'}, {25, u'З'}, {26, u'Х'}, {27, u'Ъ'}, {30, u'Ф'}, {31, u'Ы'},
+    {32, u'В'}, {33, u'А'}, {34, u'П'}, {35, u'Р'}, {36, u'О'}, {37, u'Л'}, {38, u'Д'},
+    {39, u'Ж'}, {40, u'Э'}, {41, u'Ё'}, {44, u'Я'}, {45, u'Ч'}, {46, u'С'}, {47, u'М'},
+    {48, u'И'}, {49, u'Т'}, {50, u'Ь'}, {51, u'Б'}, {52, u'Ю'}};
+
+// XKB numbers keys from 8 up: its keycode is the input code + 8.
+constexpr quint32 kXkbOffset = 8;
+
+bool HasCyrillic(const QString &text) {
+  for (QChar c : text) {
+    if (c.script() == QChar::Script_Cyrillic) {
+      return true;
+    }
+  }
+  return false;
+}
+
+}  // namespace
+
+QChar CyrillicLetterAt(quint32 nativeScanCode) {
+  for (const LetterKey &key : kRussianKeys) {
+    if (key.inputCode + kXkbOffset == nativeScanCode) {
+      return QChar(key.letter);
+    }
+  }
+  return {};
+}
+
+TKeyPositionMnemonics::TKeyPositionMnemonics(QWidget *window) : QObject(window), window_(window) {
+  window->installEventFilter(this);
+}
+
+// The window sees a key press only after Qt found no shortcut for it and no control of the
+// window took it: a key that means something in the window never gets here.
+bool TKeyPositionMnemonics::eventFilter(QObject *watched, QEvent *event) {
+  return watched == window_ && event->type() == QEvent::KeyPress &&
+         Press(*static_cast<QKeyEvent *>(event));
+}
+
+bool TKeyPositionMnemonics::Press(const QKeyEvent &key) {
+  // With the Russian group active the letter itself came, and Qt has matched it if anything did.
+  if (key.modifiers() != Qt::AltModifier || HasCyrillic(key.text())) {
+    return false;
+  }
+  const QChar letter = CyrillicLetterAt(key.nativeScanCode());
+  if (letter.isNull()) {
+    return false;
+  }
+  const QKeySequence wanted(QKeyCombination(Qt::AltModifier, Qt::Key(letter.unicode())));
+  for (QAbstractButton *button : window_->findChildren<QAbstractButton *>()) {
+    if (button->isVisible() && button->isEnabled() &&
+        QKeySequence::mnemonic(button->text()) == wanted) {
+      button->animateClick();  // as the mnemonic itself does
+      return true;
+    }
+  }
+  return false;
+}

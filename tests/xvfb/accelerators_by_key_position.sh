@@ -1,0 +1,46 @@
+#!/usr/bin/env bash
+# Alt+Н, Alt+С and Alt+В go by the key that bears the letter, whichever group of a two-layout
+# keyboard is active (XVFB_LAYOUT=us,ru: the Latin group, where those keys type Y, C and D;
+# ru,us: the Russian one): New test after a finished test brings OK back, Help opens the help
+# and Exit ends the program.
+source "$(dirname "$0")/xvfb_lib.sh"
+
+case ${XVFB_LAYOUT:-} in
+  ru*) new_test=Cyrillic_en help=Cyrillic_es exit=Cyrillic_ve ;;
+  *) new_test=y help=c exit=d ;;
+esac
+
+start_program
+
+# A finished test: OK is gone, so Enter does nothing until a new test begins.
+for i in $(seq 1 192); do
+  press $((i % 5)) Return
+  check_not_ended_after "$i"
+done
+dismiss_end_message
+xdotool windowfocus --sync "$WINDOW"
+
+# The button clicks a moment after its accelerator, as a pressed button does; Enter with
+# nothing chosen then brings the error message, and does nothing before.
+press "alt+$new_test"
+error=
+for _ in $(seq 10); do
+  press Return
+  error=$(wait_for_window Error 1) && break
+done
+[ -n "$error" ] || fail "alt+$new_test did not start a new test"
+press_in "$error" Escape
+wait_until_gone Error || fail "Escape did not dismiss the error message"
+xdotool windowfocus --sync "$WINDOW"
+
+press "alt+$help"
+help=$(wait_for_window 'Аюрведический тест — справка' 5) || fail "alt+$help did not open the help"
+press_in "$help" Escape
+wait_until_gone 'Аюрведический тест — справка' || fail "Escape did not close the help"
+xdotool windowfocus --sync "$WINDOW"
+
+press "alt+$exit"
+wait_for_exit 2 || fail "alt+$exit did not end the program"
+[ "$EXIT_STATUS" = 0 ] || fail "exit status $EXIT_STATUS; it said: $(cat "$WORK/program.log")"
+echo "PASS: with the layouts $XVFB_LAYOUT, alt+$new_test started a new test, alt+$help opened" \
+  "the help and alt+$exit ended the program"
