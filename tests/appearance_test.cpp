@@ -222,6 +222,65 @@ TEST_F(AppearanceTest, TotalCaptionIsBlackUnderALightPalette) {
   EXPECT_EQ(form->Label10->palette().color(QPalette::Window), QColor(Qt::white));
 }
 
+// How a desktop switches palette while the program runs: Qt's own platform themes set the
+// application's palette; qt6ct then also sets that palette on every widget, which replaces
+// whatever colours a widget's palette had been given.
+struct SwitchCase {
+  const char *name;
+  bool everyWidget;
+};
+
+void PrintTo(const SwitchCase &c, std::ostream *os) {
+  *os << c.name;
+}
+
+class PaletteSwitchTest : public AppearanceTest, public testing::WithParamInterface<SwitchCase> {
+ protected:
+  void Switch(const QPalette &palette) {
+    QApplication::setPalette(palette);
+    if (GetParam().everyWidget) {
+      for (QWidget *widget : QApplication::allWidgets()) {
+        QEvent themeChange(QEvent::ThemeChange);
+        QApplication::sendEvent(widget, &themeChange);
+        widget->setPalette(palette);
+      }
+    }
+    QApplication::processEvents();
+  }
+};
+
+// The statement stays black on white, and the totals' heading black wherever black can be read,
+// however often the desktop goes dark and light again.
+TEST_P(PaletteSwitchTest, WindowKeepsItsColoursAsThePaletteSwitches) {
+  ShowWindow();
+  const QPalette dark = DarkPalette();  // its text is #eeeeee
+  const struct {
+    const char *name;
+    QPalette palette;
+    const char *heading;  // its text colour
+  } steps[] = {{"dark", dark, "#eeeeee"},
+               {"light", light_, "#000000"},
+               {"dark again", dark, "#eeeeee"},
+               {"light again", light_, "#000000"}};
+  for (const auto &step : steps) {
+    SCOPED_TRACE(step.name);
+    Switch(step.palette);
+    const QPalette statement = form->Label10->palette();
+    EXPECT_EQ(statement.color(form->Label10->backgroundRole()).name().toStdString(), "#ffffff");
+    EXPECT_EQ(statement.color(form->Label10->foregroundRole()).name().toStdString(), "#000000");
+    // What is painted: a corner of the box, where the text never reaches.
+    const QImage box = form->Label10->grab().toImage();
+    EXPECT_EQ(QColor(box.pixel(box.width() - 2, box.height() - 2)).name().toStdString(), "#ffffff");
+    EXPECT_EQ(form->Label1->palette().color(form->Label1->foregroundRole()).name().toStdString(),
+              step.heading);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Palettes, PaletteSwitchTest,
+                         testing::Values(SwitchCase{"applicationPalette", false},
+                                         SwitchCase{"everyWidgetsPalette", true}),
+                         [](const auto &info) { return std::string(info.param.name); });
+
 struct PaletteCase {
   const char *name;
   // Applied before the window exists, then after it is on screen (a desktop switching theme).

@@ -13,6 +13,7 @@
 #include "default_button.h"
 #include "engine_text.h"
 #include "fonts.h"
+#include "kept_colours.h"
 #include "key_position_mnemonics.h"
 #include "pictures.h"
 #include "statement_bank.h"
@@ -41,12 +42,6 @@ QLabel *MakeLabel(QWidget *parent, const char *name, const QString &text, const 
   return label;
 }
 
-void UseBlackText(QLabel *label) {
-  QPalette palette = label->palette();
-  palette.setColor(QPalette::WindowText, Qt::black);
-  label->setPalette(palette);
-}
-
 // WCAG 2's contrast ratio of two colours, from 1 (none) to 21 (black on white).
 double Contrast(const QColor &a, const QColor &b) {
   const auto luminance = [](const QColor &colour) {
@@ -62,41 +57,18 @@ double Contrast(const QColor &a, const QColor &b) {
 }
 
 // Black text on the window's own background, as the layout has it, wherever black can be read
-// there (4.5 : 1, WCAG AA); on a dark background the palette's own text colour instead. Kept
-// up to date when the palette changes while the program runs (a desktop switching to dark).
-class TBlackWhereReadable : public QObject {
- public:
-  explicit TBlackWhereReadable(QLabel *label) : QObject(label), label_(label) {
-    Apply();
-    label->installEventFilter(this);
-  }
+// there (4.5 : 1, WCAG AA); on a dark background the palette's own text colour instead.
+TKeptColours::Colours BlackWhereReadable(const QPalette &behind) {
+  const QColor background = behind.color(QPalette::Window);
+  return {{QPalette::WindowText, Contrast(Qt::black, background) >= 4.5
+                                     ? QColor(Qt::black)
+                                     : behind.color(QPalette::WindowText)}};
+}
 
- protected:
-  bool eventFilter(QObject *, QEvent *event) override {
-    if (event->type() == QEvent::PaletteChange ||
-        event->type() == QEvent::ApplicationPaletteChange) {
-      Apply();
-    }
-    return false;
-  }
-
- private:
-  void Apply() {
-    const QPalette natural =
-        label_->parentWidget() ? label_->parentWidget()->palette() : QGuiApplication::palette();
-    const QColor background = natural.color(QPalette::Window);
-    const QColor text = Contrast(Qt::black, background) >= 4.5
-                            ? QColor(Qt::black)
-                            : natural.color(QPalette::WindowText);
-    if (label_->palette().color(QPalette::WindowText) != text) {
-      QPalette palette = label_->palette();
-      palette.setColor(QPalette::WindowText, text);
-      label_->setPalette(palette);  // sends a PaletteChange, which then finds nothing to do
-    }
-  }
-
-  QLabel *label_;
-};
+// The statement's box: black on white, whatever the desktop's palette.
+TKeptColours::Colours BlackOnWhite(const QPalette &) {
+  return {{QPalette::Window, Qt::white}, {QPalette::WindowText, Qt::black}};
+}
 
 QPushButton *MakeButton(QWidget *parent, const char *name, const QString &caption,
                         const QIcon &glyph, int glyphSize, int left, int top) {
@@ -301,10 +273,7 @@ void TForm2::CreateControls() {
   Label10 = MakeLabel(box, "Label10", QString(), PixelFont(kSansFamily, 16), QRect(8, 31, 569, 65));
   Label10->setWordWrap(true);
   Label10->setAutoFillBackground(true);
-  QPalette statementPalette = Label10->palette();
-  statementPalette.setColor(QPalette::Window, Qt::white);
-  Label10->setPalette(statementPalette);
-  UseBlackText(Label10);
+  new TKeptColours(Label10, BlackOnWhite);
 
   RadioGroup1 = Place(new TRadioGroup(box), "RadioGroup1", 8, 118, 385, 113);
   RadioGroup1->setTitle(QStringLiteral(" Выберите подходящий вариант "));
@@ -316,7 +285,7 @@ void TForm2::CreateControls() {
 
   Label1 =
       MakeLabel(box, "Label1", QStringLiteral("ОБЩИЙ ИТОГ:"), heading, QRect(421, 120, 119, 20));
-  new TBlackWhereReadable(Label1);
+  new TKeptColours(Label1, BlackWhereReadable);
   Label3 = MakeLabel(box, "Label3", QStringLiteral("ВАТА:"), caption, QRect(408, 154, 45, 16));
   Label6 = MakeLabel(box, "Label6", QString(), heading, QRect(472, 149, 70, 22));
   Label4 = MakeLabel(box, "Label4", QStringLiteral("ПИТТА:"), caption, QRect(408, 182, 57, 16));
