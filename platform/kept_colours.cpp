@@ -7,6 +7,11 @@ TKeptColours::TKeptColours(QWidget *widget, std::function<Colours(const QPalette
     : QObject(widget), widget_(widget), rule_(std::move(rule)) {
   Apply();
   widget->installEventFilter(this);
+  // The parent may take its new palette after the widget has taken its own, and the widget then
+  // hears of it no more: its palette no longer changes.
+  if (QWidget *parent = widget->parentWidget()) {
+    parent->installEventFilter(this);
+  }
 }
 
 bool TKeptColours::eventFilter(QObject *, QEvent *event) {
