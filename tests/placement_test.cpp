@@ -9,6 +9,7 @@
 #include <QScrollBar>
 #include <QTest>
 #include <memory>
+#include <string>
 
 #include "message_box.h"
 #include "unit2.h"
@@ -16,6 +17,11 @@
 namespace {
 
 constexpr QSize kClientSize(592, 338);
+
+std::string Describe(const QRect &rect) {
+  return std::to_string(rect.x()) + "," + std::to_string(rect.y()) + " " +
+         std::to_string(rect.width()) + "x" + std::to_string(rect.height());
+}
 
 class PlacementTest : public testing::Test {
  protected:
@@ -95,6 +101,29 @@ TEST_F(PlacementTest, EveryControlIsWithinReach) {
     } else {
       EXPECT_TRUE(shown.intersects(viewport)) << control->objectName().toStdString();
     }
+  }
+}
+
+// The screen changing under the window (made smaller, say) places the window again as at
+// start-up wherever its frame is no longer whole on the screen; a window still whole on it
+// stays where the user put it. The offscreen platform cannot change its screen, so the window
+// is moved off it instead and the screen's signal of a change is sent as Qt sends it.
+TEST_F(PlacementTest, ScreenChangeBringsTheWindowBackWhole) {
+  QScreen *screen = form->screen();
+  const QRect placed = form->frameGeometry();
+  form->move(available.bottomRight() - QPoint(100, 100));  // the frame's corner
+  QApplication::processEvents();
+  ASSERT_FALSE(available.contains(form->frameGeometry()));
+  emit screen->availableGeometryChanged(available);
+  QApplication::processEvents();
+  EXPECT_EQ(Describe(form->frameGeometry()), Describe(placed));
+
+  if (fits) {
+    form->move(available.topLeft());
+    QApplication::processEvents();
+    emit screen->availableGeometryChanged(available);
+    QApplication::processEvents();
+    EXPECT_EQ(form->frameGeometry().topLeft(), available.topLeft());
   }
 }
 

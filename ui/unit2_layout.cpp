@@ -81,30 +81,57 @@ QPushButton *MakeButton(QWidget *parent, const char *name, const QString &captio
 // on a smaller screen at the screen's top-left corner and shrunk to the screen, with the
 // scroll box's ranges grown to its whole content so that its scroll bars reach every control.
 // The frame's size is known only once the window manager has framed the window, so the
-// placement is made once more then. Wayland lets no program place its windows: there only
-// the size is set.
+// placement is made once more then. When the screen changes under the window (made smaller,
+// or another screen), it is placed again the same way wherever it is no longer whole on the
+// screen or was shrunk for a smaller one. Wayland lets no program place its windows: there
+// only the size is set.
 class TScreenPlacement : public QObject {
  public:
   TScreenPlacement(QWidget *window, QWidget *scrolled, QSize wholeContent)
       : QObject(window), window_(window), scrolled_(scrolled), wholeContent_(wholeContent) {
     Place();
-    if (!OnWayland()) {
-      window->installEventFilter(this);
+    window->installEventFilter(this);
+    for (QScreen *screen : QGuiApplication::screens()) {
+      Watch(screen);
     }
+    connect(qApp, &QGuiApplication::screenAdded, this, &TScreenPlacement::Watch);
   }
 
  protected:
   bool eventFilter(QObject *, QEvent *event) override {
     const QEvent::Type type = event->type();
-    if ((type == QEvent::Show || type == QEvent::Move || type == QEvent::Resize) &&
+    if (type == QEvent::Show && window_->windowHandle()) {
+      connect(window_->windowHandle(), &QWindow::screenChanged, this,
+              &TScreenPlacement::FollowScreen, Qt::UniqueConnection);
+    }
+    if (!OnWayland() && !framed_ &&
+        (type == QEvent::Show || type == QEvent::Move || type == QEvent::Resize) &&
         window_->frameGeometry() != window_->geometry()) {
-      window_->removeEventFilter(this);
+      framed_ = true;
       Place();
     }
     return false;
   }
 
  private:
+  void Watch(QScreen *screen) {
+    connect(screen, &QScreen::availableGeometryChanged, this, [this, screen] {
+      if (screen == window_->screen()) {
+        FollowScreen();
+      }
+    });
+  }
+
+  void FollowScreen() {
+    const QRect available = window_->screen()->availableGeometry();
+    const bool whole = OnWayland() || available.contains(window_->frameGeometry());
+    const QSize size = window_->size();
+    const bool shrunk = size.width() < kClientSize.width() || size.height() < kClientSize.height();
+    if (!whole || shrunk) {
+      Place();
+    }
+  }
+
   void Place() {
     const QScreen *screen =
         window_->screen() ? window_->screen() : QGuiApplication::primaryScreen();
@@ -153,6 +180,7 @@ class TScreenPlacement : public QObject {
   QWidget *window_;
   QWidget *scrolled_;
   QSize wholeContent_;
+  bool framed_ = false;  // placed again since the window manager framed the window
 };
 
 // The layout's fonts, each made smaller only where a wider installed substitute would cut a
