@@ -19,8 +19,13 @@ constexpr LetterKey kRussianKeys[] = {
     {39, u'Ж'}, {40, u'Э'}, {41, u'Ё'}, {44, u'Я'}, {45, u'Ч'}, {46, u'С'}, {47, u'М'},
     {48, u'И'}, {49, u'Т'}, {50, u'Ь'}, {51, u'Б'}, {52, u'Ю'}};
 
-// XKB numbers keys from 8 up: its keycode is the input code + 8.
-constexpr quint32 kXkbOffset = 8;
+// X11 and Wayland report XKB keycodes, which count from 8: the input code + 8. Windows reports
+// the PC keyboard's scan code, which for these keys is the input code itself.
+#ifdef Q_OS_WIN
+constexpr quint32 kScanCodeOffset = 0;
+#else
+constexpr quint32 kScanCodeOffset = 8;
+#endif
 
 bool HasCyrillic(const QString &text) {
   for (QChar c : text) {
@@ -35,7 +40,7 @@ bool HasCyrillic(const QString &text) {
 
 QChar CyrillicLetterAt(quint32 nativeScanCode) {
   for (const LetterKey &key : kRussianKeys) {
-    if (key.inputCode + kXkbOffset == nativeScanCode) {
+    if (key.inputCode + kScanCodeOffset == nativeScanCode) {
       return QChar(key.letter);
     }
   }

@@ -10,9 +10,9 @@
 
 class QKeyEvent;
 
-// The Cyrillic letter engraved on the key of this native scan code (an XKB keycode: the Linux
-// input code + 8, as X11 and Wayland report it) on a Russian keyboard, capital; a null QChar
-// for a key that bears none.
+// The Cyrillic letter engraved on the key of this native scan code (as X11 and Wayland report
+// it, an XKB keycode: the Linux input code + 8; on Windows the PC scan code) on a Russian
+// keyboard, capital; a null QChar for a key that bears none.
 QChar CyrillicLetterAt(quint32 nativeScanCode);
 
 class TKeyPositionMnemonics : public QObject {

@@ -4,7 +4,7 @@
 # Linux one does (its controls in the same places, the same texts, the same totals):
 #   the window at start; OK with no choice ("Не выбран ответ!"); a whole test answered "2" by
 #   keys, ending with 128 / 128 / 128; the help, opened from a folder named in Cyrillic;
-#   Exit with status 0.
+#   Alt+В by the key that bears it, with the Latin layout, ending with status 0.
 # Then the installer installs silently into the Wine prefix, the installed program starts from
 # its Start-menu folder's target, and the uninstaller takes everything away again.
 #
@@ -86,9 +86,10 @@ drive() {
   press_in "$help" Escape
   wait_until_gone 'Аюрведический тест — справка' || fail "$SHOTS: Escape did not close the help"
 
+  # Exit by Alt+В, with the Latin layout: the key that bears В is D.
   xdotool windowfocus --sync "$WINDOW"
-  click_exit
-  wait_for_exit 10 || fail "$SHOTS: the program did not end after Exit"
+  press alt+d
+  wait_for_exit 10 || fail "$SHOTS: the program did not end after Alt+В (the D key)"
   [ "$EXIT_STATUS" = 0 ] || fail "$SHOTS: exit status $EXIT_STATUS"
 }
 
