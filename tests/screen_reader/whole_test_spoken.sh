@@ -211,6 +211,37 @@ for button in "Справка" OK "Новый тест" "Выход"; do
   expect_next "push button" "button"
 done
 
+# The help, read with the keyboard: a line at a time, a heading named as one, a link reached
+# by Tab and followed by Enter to its heading, and Escape back to the window, where the focus
+# is where it was.
+step
+keys alt+Cyrillic_es
+expect_said "Аюрведический тест — справка"
+# The first line, read with the window once the text has the focus: only then do the arrows
+# move its caret.
+expect_said "Аюрведический тест"
+sleep 0.5
+step
+keys Down
+expect_said "О тесте · Как отвечать · Пять оценок"
+step
+keys Down
+expect_announced "заголовок"
+expect_said "О тесте"
+step
+keys Tab
+expect_announced "О тесте, ссылка"
+step
+keys Return
+expect_announced "О тесте, заголовок"
+step
+keys Down
+expect_said "Тест помогает увидеть"
+step
+keys Escape
+expect_said "Аюрведический тест"
+expect_said "Выход"
+
 # Answers statement $1 (2 to 192) with the points `points` gives it, as a listening user does: a
 # digit, then Enter once the option has been read as selected; the next statement must be read
 # before the next answer, where a block begins with the block's heading. Statements go by in
@@ -263,31 +294,6 @@ done
 expect_said "ВАТА: 127"
 expect_said "ПИТТА: 132"
 expect_said "КАПХА: 125"
-
-# The help, read with the keyboard: a line at a time, a heading named as one, a link reached
-# by Tab and followed by Enter to its heading, and Escape back to the window.
-step
-keys alt+Cyrillic_es
-expect_said "Аюрведический тест — справка"
-step
-keys Down
-expect_said "О тесте · Как отвечать · Пять оценок"
-step
-keys Down
-expect_announced "заголовок"
-expect_said "О тесте"
-step
-keys Tab
-expect_announced "О тесте, ссылка"
-step
-keys Return
-expect_announced "О тесте, заголовок"
-step
-keys Down
-expect_said "Тест помогает увидеть"
-step
-keys Escape
-expect_said "Аюрведический тест"
 
 echo "--- what the screen reader said:"
 transcript
