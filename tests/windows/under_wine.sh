@@ -22,6 +22,8 @@ if ! "$ROOT/packaging/windows/build-cross-qt.sh" --cached >/dev/null; then
 fi
 
 XVFB_WM=openbox
+# A program's first start from a new folder under Wine, on a busy machine, can take a while.
+WINDOW_WAIT=60
 source "$ROOT/tests/xvfb/xvfb_lib.sh" ""
 require_tools wine makensis import compare
 trap 'wineserver -k 2>/dev/null || true; cleanup' EXIT
@@ -66,7 +68,7 @@ drive() {
 
   press Return
   local error
-  error=$(wait_for_window Error 10) || fail "$SHOTS: no error message for OK without a choice"
+  error=$(wait_for_window Error 30) || fail "$SHOTS: no error message for OK without a choice"
   shot "$error" error
   press_in "$error" Escape
   wait_until_gone Error || fail "$SHOTS: Escape did not dismiss the error message"
@@ -81,7 +83,7 @@ drive() {
 
   click_help
   local help
-  help=$(wait_for_window 'Аюрведический тест — справка' 10) || fail "$SHOTS: the help did not open"
+  help=$(wait_for_window 'Аюрведический тест — справка' 30) || fail "$SHOTS: the help did not open"
   shot "$help" help
   press_in "$help" Escape
   wait_until_gone 'Аюрведический тест — справка' || fail "$SHOTS: Escape did not close the help"
@@ -89,7 +91,7 @@ drive() {
   # Exit by Alt+В, with the Latin layout: the key that bears В is D.
   xdotool windowfocus --sync "$WINDOW"
   press alt+d
-  wait_for_exit 10 || fail "$SHOTS: the program did not end after Alt+В (the D key)"
+  wait_for_exit 30 || fail "$SHOTS: the program did not end after Alt+В (the D key)"
   [ "$EXIT_STATUS" = 0 ] || fail "$SHOTS: exit status $EXIT_STATUS"
 }
 
@@ -152,13 +154,13 @@ entry=$(find "$users" -path '*/Start Menu/Programs/Аюрведический т
 windows_program "$installed"
 start_program
 click_help
-help=$(wait_for_window 'Аюрведический тест — справка' 10) ||
+help=$(wait_for_window 'Аюрведический тест — справка' 30) ||
   fail "the installed program did not show its help"
 press_in "$help" Escape
 wait_until_gone 'Аюрведический тест — справка' || fail "Escape did not close the installed help"
 xdotool windowfocus --sync "$WINDOW"
 click_exit
-wait_for_exit 10 || fail "the installed program did not end after Exit"
+wait_for_exit 30 || fail "the installed program did not end after Exit"
 [ "$EXIT_STATUS" = 0 ] || fail "the installed program ended with status $EXIT_STATUS"
 
 folder=$(dirname "$installed")

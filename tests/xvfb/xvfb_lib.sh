@@ -65,7 +65,8 @@ start_program() {
   env -u LANG -u LC_ALL -u LC_CTYPE -u LANGUAGE ${PROGRAM_LOCALE[@]+"${PROGRAM_LOCALE[@]}"} \
     "$PROGRAM" >"$WORK/program.log" 2>&1 &
   APP_PID=$!
-  WINDOW=$(wait_for_window "$TITLE" 10) || fail "the window did not appear"
+  WINDOW=$(wait_for_window "$TITLE" "${WINDOW_WAIT:-10}") ||
+    fail "the window did not appear within ${WINDOW_WAIT:-10} s"
   # Without a window manager nobody gives the window the keyboard; with one, make sure.
   xdotool windowfocus --sync "$WINDOW"
 }
