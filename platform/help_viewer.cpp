@@ -266,7 +266,9 @@ THelpViewer::THelpViewer(QWidget *owner) : QWidget(owner, Qt::Window) {
   auto *layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->addWidget(browser_);
-  resize(560, 480);
+  // On its screen as the main window is: centred where it fits, each time it opens, and back
+  // whole on the screen when the screen or its density changes.
+  placement_ = new TScreenPlacement(this, QSize(560, 480));
   // The keys that close a reading window, for those who cannot reach its frame (a keyboard
   // user on a desktop whose window manager has no key for it): the platform's own, Escape and
   // Ctrl+W, each once, or the shortcut would be ambiguous and do nothing.
@@ -388,10 +390,8 @@ void THelpViewer::ShowHtml(const QString &html) {
   // The page's own title, as a browser shows it; a page without one is just "help".
   const QString title = browser_->documentTitle();
   setWindowTitle(title.isEmpty() ? QStringLiteral("Справка") : title);
-  if (!isVisible() && parentWidget()) {
-    QRect place = frameGeometry();
-    place.moveCenter(parentWidget()->frameGeometry().center());
-    move(place.topLeft());
+  if (!isVisible()) {
+    placement_->Place();
   }
   show();
   raise();

@@ -8,6 +8,7 @@
 #include <QWidget>
 
 #include "announcer.h"
+#include "window_placement.h"
 
 // The largest help file the viewer reads: the real one is a few dozen KiB.
 inline constexpr qint64 kMaxHelpFileSize = 4 * 1024 * 1024;
@@ -63,6 +64,7 @@ class THelpViewer : public QWidget {
   QTextBrowser *browser_;
   void Announce(const QString &text);
 
+  TScreenPlacement *placement_;
   TAnnouncer *announcer_ = nullptr;
   int caret_block_ = -1;  // the block the caret was last in, to tell when it enters another
 };

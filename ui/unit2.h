@@ -56,6 +56,8 @@ class TForm2 : public QWidget {
 
  private:
   void CreateControls();
+  // The fonts of the controls, fitted to their boxes at the screen's density.
+  void FitFonts();
   void ConnectEvents();
   void ClearChoice();  // for the next statement, the focus too
   int ShownIndex() const;

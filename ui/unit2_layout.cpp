@@ -1,12 +1,8 @@
 // The fixed layout of the main window: every control at its place and size in logical
 // pixels, with its text and font. Only the two panels and the scroll box follow the window.
 #include <QApplication>
-#include <QEvent>
-#include <QGuiApplication>
-#include <QScreen>
 #include <QStyle>
 #include <QVBoxLayout>
-#include <QWindow>
 #include <cmath>
 
 #include "application.h"
@@ -33,11 +29,9 @@ Widget *Place(Widget *widget, const char *name, int left, int top, int width, in
   return widget;
 }
 
-QLabel *MakeLabel(QWidget *parent, const char *name, const QString &text, const QFont &font,
-                  QRect place) {
+QLabel *MakeLabel(QWidget *parent, const char *name, const QString &text, QRect place) {
   auto *label =
       Place(new QLabel(text, parent), name, place.x(), place.y(), place.width(), place.height());
-  label->setFont(font);
   label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   return label;
 }
@@ -76,112 +70,6 @@ QPushButton *MakeButton(QWidget *parent, const char *name, const QString &captio
   button->setIconSize(QSize(glyphSize, glyphSize));
   return button;
 }
-
-// Puts the whole window, frame and title bar included, on its screen: centred where it fits;
-// on a smaller screen at the screen's top-left corner and shrunk to the screen, with the
-// scroll box's ranges grown to its whole content so that its scroll bars reach every control.
-// The frame's size is known only once the window manager has framed the window, so the
-// placement is made once more then. When the screen changes under the window (made smaller,
-// or another screen), it is placed again the same way wherever it is no longer whole on the
-// screen or was shrunk for a smaller one. Wayland lets no program place its windows: there
-// only the size is set.
-class TScreenPlacement : public QObject {
- public:
-  TScreenPlacement(QWidget *window, QWidget *scrolled, QSize wholeContent)
-      : QObject(window), window_(window), scrolled_(scrolled), wholeContent_(wholeContent) {
-    Place();
-    window->installEventFilter(this);
-    for (QScreen *screen : QGuiApplication::screens()) {
-      Watch(screen);
-    }
-    connect(qApp, &QGuiApplication::screenAdded, this, &TScreenPlacement::Watch);
-  }
-
- protected:
-  bool eventFilter(QObject *, QEvent *event) override {
-    const QEvent::Type type = event->type();
-    if (type == QEvent::Show && window_->windowHandle()) {
-      connect(window_->windowHandle(), &QWindow::screenChanged, this,
-              &TScreenPlacement::FollowScreen, Qt::UniqueConnection);
-    }
-    if (!OnWayland() && !framed_ &&
-        (type == QEvent::Show || type == QEvent::Move || type == QEvent::Resize) &&
-        window_->frameGeometry() != window_->geometry()) {
-      framed_ = true;
-      Place();
-    }
-    return false;
-  }
-
- private:
-  void Watch(QScreen *screen) {
-    connect(screen, &QScreen::availableGeometryChanged, this, [this, screen] {
-      if (screen == window_->screen()) {
-        FollowScreen();
-      }
-    });
-  }
-
-  void FollowScreen() {
-    const QRect available = window_->screen()->availableGeometry();
-    const bool whole = OnWayland() || available.contains(window_->frameGeometry());
-    const QSize size = window_->size();
-    const bool shrunk = size.width() < kClientSize.width() || size.height() < kClientSize.height();
-    if (!whole || shrunk) {
-      Place();
-    }
-  }
-
-  void Place() {
-    const QScreen *screen =
-        window_->screen() ? window_->screen() : QGuiApplication::primaryScreen();
-    const QRect available = screen->availableGeometry();
-    const QRect inner = window_->geometry();
-    const QRect outer = window_->frameGeometry();
-    QMargins frame(inner.left() - outer.left(), inner.top() - outer.top(),
-                   outer.right() - inner.right(), outer.bottom() - inner.bottom());
-    if (frame != QMargins() &&
-        window_->devicePixelRatioF() != std::floor(window_->devicePixelRatioF())) {
-      // At a fractional scale Qt rounds the frame to logical pixels, maybe down: one more
-      // pixel keeps the whole frame on the screen.
-      frame += QMargins(0, 0, 1, 1);
-    }
-    const QSize client = kClientSize.boundedTo(available.size().shrunkBy(frame));
-    if (client == kClientSize) {
-      // Centred by its client area, as the layout has it, then moved only as far as the
-      // frame needs to be on the screen.
-      QRect place(QPoint(), client);
-      place.moveCenter(available.center());
-      const QRect outer = place.marginsAdded(frame);
-      place.translate(
-          qMax(0, available.left() - outer.left()) - qMax(0, outer.right() - available.right()),
-          qMax(0, available.top() - outer.top()) - qMax(0, outer.bottom() - available.bottom()));
-      if (OnWayland()) {
-        window_->resize(client);
-      } else if (place != window_->geometry()) {
-        window_->setGeometry(place);
-      }
-      return;
-    }
-    scrolled_->setMinimumSize(scrolled_->minimumSize().expandedTo(wholeContent_));
-    window_->resize(client);
-    if (OnWayland()) {
-      return;
-    }
-    if (window_->windowHandle() && window_->isVisible()) {
-      // The frame's corner itself goes to the screen's: move() would place it by Qt's frame
-      // margins, rounded to logical pixels, one device pixel off at a scale of 2.
-      window_->windowHandle()->setFramePosition(available.topLeft());
-    } else {
-      window_->move(available.topLeft());  // before it is shown, this places the frame
-    }
-  }
-
-  QWidget *window_;
-  QWidget *scrolled_;
-  QSize wholeContent_;
-  bool framed_ = false;  // placed again since the window manager framed the window
-};
 
 // The layout's fonts, each made smaller only where a wider installed substitute would cut a
 // text set in it: measured against every text each font shows and the box it shows it in.
@@ -268,8 +156,6 @@ void TForm2::CreateControls() {
   for (std::string_view option : AnswerScale()) {
     options << EngineText(option);
   }
-  const TWindowFonts fonts = FitWindowFonts(options);
-  setFont(fonts.standard);
 
   auto *windowLayout = new QVBoxLayout(this);
   windowLayout->setContentsMargins(0, 0, 0, 0);
@@ -280,7 +166,7 @@ void TForm2::CreateControls() {
   Panel1->setFixedHeight(33);
   windowLayout->addWidget(Panel1);
   Label2 = MakeLabel(Panel1, "Label2", QStringLiteral("ОПРЕДЕЛИТЕ ВАШ АЮРВЕДИЧЕСКИЙ ТИП"),
-                     fonts.title, QRect(5, 8, 313, 16));
+                     QRect(5, 8, 313, 16));
 
   Panel2 = new QWidget(this);
   Panel2->setObjectName(QStringLiteral("Panel2"));
@@ -293,12 +179,9 @@ void TForm2::CreateControls() {
   panel2Layout->addWidget(ScrollBox);
   QWidget *box = ScrollBox->Content();
 
-  const QFont &heading = fonts.heading;
-  const QFont &caption = fonts.caption;
+  Label9 = MakeLabel(box, "Label9", QString(), QRect(9, 0, 0, 0));
 
-  Label9 = MakeLabel(box, "Label9", QString(), heading, QRect(9, 0, 0, 0));
-
-  Label10 = MakeLabel(box, "Label10", QString(), PixelFont(kSansFamily, 16), QRect(8, 31, 569, 65));
+  Label10 = MakeLabel(box, "Label10", QString(), QRect(8, 31, 569, 65));
   Label10->setWordWrap(true);
   Label10->setAutoFillBackground(true);
   new TKeptColours(Label10, BlackOnWhite);
@@ -311,15 +194,14 @@ void TForm2::CreateControls() {
     RadioGroup1->Item(i)->setAccessibleName(SpokenOption(options[i]));
   }
 
-  Label1 =
-      MakeLabel(box, "Label1", QStringLiteral("ОБЩИЙ ИТОГ:"), heading, QRect(421, 120, 119, 20));
+  Label1 = MakeLabel(box, "Label1", QStringLiteral("ОБЩИЙ ИТОГ:"), QRect(421, 120, 119, 20));
   new TKeptColours(Label1, BlackWhereReadable);
-  Label3 = MakeLabel(box, "Label3", QStringLiteral("ВАТА:"), caption, QRect(408, 154, 45, 16));
-  Label6 = MakeLabel(box, "Label6", QString(), heading, QRect(472, 149, 70, 22));
-  Label4 = MakeLabel(box, "Label4", QStringLiteral("ПИТТА:"), caption, QRect(408, 182, 57, 16));
-  Label7 = MakeLabel(box, "Label7", QString(), heading, QRect(472, 177, 70, 22));
-  Label5 = MakeLabel(box, "Label5", QStringLiteral("КАПХА:"), caption, QRect(408, 210, 54, 16));
-  Label8 = MakeLabel(box, "Label8", QString(), heading, QRect(472, 205, 70, 22));
+  Label3 = MakeLabel(box, "Label3", QStringLiteral("ВАТА:"), QRect(408, 154, 45, 16));
+  Label6 = MakeLabel(box, "Label6", QString(), QRect(472, 149, 70, 22));
+  Label4 = MakeLabel(box, "Label4", QStringLiteral("ПИТТА:"), QRect(408, 182, 57, 16));
+  Label7 = MakeLabel(box, "Label7", QString(), QRect(472, 177, 70, 22));
+  Label5 = MakeLabel(box, "Label5", QStringLiteral("КАПХА:"), QRect(408, 210, 54, 16));
+  Label8 = MakeLabel(box, "Label8", QString(), QRect(472, 205, 70, 22));
   for (QLabel *total : {Label6, Label7, Label8}) {
     total->setAlignment(Qt::AlignRight | Qt::AlignTop);
   }
@@ -348,5 +230,28 @@ void TForm2::CreateControls() {
   Panel1->setFocusPolicy(Qt::NoFocus);
   Panel1->setFocus();
 
-  new TScreenPlacement(this, box, kScrollBoxSize);
+  // The fonts and the place, at start and again whenever the screen's density changes; on a
+  // screen too small for the window the scroll box's ranges grow to its whole content, so that
+  // its scroll bars reach every control.
+  new TScreenPlacement(
+      this, kClientSize, [this] { FitFonts(); },
+      [box](bool shrunk) { box->setMinimumSize(shrunk ? kScrollBoxSize : kScrollRanges); });
+}
+
+void TForm2::FitFonts() {
+  QStringList options;
+  for (int i = 0; i < RadioGroup1->ItemCount(); ++i) {
+    options << RadioGroup1->Item(i)->text();
+  }
+  const TWindowFonts fonts = FitWindowFonts(options);
+  setFont(fonts.standard);
+  Label2->setFont(fonts.title);
+  for (QLabel *label : {Label9, Label1, Label6, Label7, Label8}) {
+    label->setFont(fonts.heading);
+  }
+  Label9->adjustSize();  // the heading sizes itself to its text
+  for (QLabel *label : {Label3, Label4, Label5}) {
+    label->setFont(fonts.caption);
+  }
+  Label10->setFont(PixelFont(kSansFamily, 16));
 }

@@ -1,0 +1,145 @@
+#include "window_placement.h"
+
+#include <QEvent>
+#include <QMargins>
+#include <QRect>
+#include <QScreen>
+#include <QWidget>
+#include <QWindow>
+#include <cmath>
+
+TScreenPlacement::TScreenPlacement(QWidget *window, QSize designed,
+                                   std::function<void()> fitToDensity,
+                                   std::function<void(bool)> fitToSize)
+    : QObject(window),
+      window_(window),
+      designed_(designed),
+      fitToDensity_(std::move(fitToDensity)),
+      fitToSize_(std::move(fitToSize)) {
+  if (fitToDensity_) {
+    fitToDensity_();
+  }
+  Place();
+  window->installEventFilter(this);
+  for (QScreen *screen : QGuiApplication::screens()) {
+    Watch(screen);
+  }
+  connect(qApp, &QGuiApplication::screenAdded, this, &TScreenPlacement::Watch);
+}
+
+bool TScreenPlacement::eventFilter(QObject *, QEvent *event) {
+  const QEvent::Type type = event->type();
+  if (type == QEvent::Show && window_->windowHandle()) {
+    connect(window_->windowHandle(), &QWindow::screenChanged, this, &TScreenPlacement::FollowScreen,
+            Qt::UniqueConnection);
+  }
+#if QT_VERSION >= QT_VERSION_CHECK(6, 6, 0)
+  if (type == QEvent::DevicePixelRatioChange) {
+    FollowDensity();
+  }
+#endif
+  if (!OnWayland() && !framed_ &&
+      (type == QEvent::Show || type == QEvent::Move || type == QEvent::Resize) &&
+      window_->frameGeometry() != window_->geometry()) {
+    framed_ = true;
+    Place();
+  }
+  return false;
+}
+
+void TScreenPlacement::Watch(QScreen *screen) {
+  connect(screen, &QScreen::availableGeometryChanged, this, [this, screen] {
+    if (screen == window_->screen()) {
+      FollowScreen();
+    }
+  });
+  // Queued: Qt sends the signal before it has worked out the screen's geometry at the new
+  // density.
+  connect(
+      screen, &QScreen::logicalDotsPerInchChanged, this,
+      [this, screen] {
+        if (screen == window_->screen()) {
+          FollowDensity();
+        }
+      },
+      Qt::QueuedConnection);
+}
+
+void TScreenPlacement::FollowScreen() {
+  // The platform's window at another size than the widget: its screen has another density
+  // than the one the window was laid out for (Qt 6.4 sends no event of its own for that).
+  const QWindow *native = window_->windowHandle();
+  if (native && native->size() != window_->size()) {
+    FollowDensity();
+    return;
+  }
+  const QRect available = window_->screen()->availableGeometry();
+  const bool whole = OnWayland() || available.contains(window_->frameGeometry());
+  const QSize size = window_->size();
+  const bool shrunk = size.width() < designed_.width() || size.height() < designed_.height();
+  if (!whole || shrunk) {
+    Place();
+  }
+}
+
+void TScreenPlacement::FollowDensity() {
+  if (fitToDensity_) {
+    fitToDensity_();
+  }
+  Place();
+}
+
+void TScreenPlacement::Place() {
+  const QScreen *screen = window_->screen() ? window_->screen() : QGuiApplication::primaryScreen();
+  const QRect available = screen->availableGeometry();
+  const QRect inner = window_->geometry();
+  const QRect outer = window_->frameGeometry();
+  QMargins frame(inner.left() - outer.left(), inner.top() - outer.top(),
+                 outer.right() - inner.right(), outer.bottom() - inner.bottom());
+  if (frame != QMargins() &&
+      window_->devicePixelRatioF() != std::floor(window_->devicePixelRatioF())) {
+    // At a fractional scale Qt rounds the frame to logical pixels, maybe down: one more
+    // pixel keeps the whole frame on the screen.
+    frame += QMargins(0, 0, 1, 1);
+  }
+  const QSize client = designed_.boundedTo(available.size().shrunkBy(frame));
+  if (fitToSize_) {
+    fitToSize_(client != designed_);
+  }
+  QWindow *native = window_->isVisible() ? window_->windowHandle() : nullptr;
+  if (client == designed_) {
+    // Centred by its client area, then moved only as far as the frame needs to be on the
+    // screen.
+    QRect place(QPoint(), client);
+    place.moveCenter(available.center());
+    const QRect framed = place.marginsAdded(frame);
+    place.translate(
+        qMax(0, available.left() - framed.left()) - qMax(0, framed.right() - available.right()),
+        qMax(0, available.top() - framed.top()) - qMax(0, framed.bottom() - available.bottom()));
+    if (OnWayland()) {
+      window_->resize(client);
+    } else if (place != window_->geometry()) {
+      window_->setGeometry(place);
+    }
+    // The widget may already have this size while the platform's window, laid out at another
+    // density, does not: the widget would then send it nothing.
+    if (native && native->geometry() != window_->geometry() && !OnWayland()) {
+      native->setGeometry(place);
+    }
+    return;
+  }
+  window_->resize(client);
+  if (native && native->size() != client) {
+    native->resize(client);
+  }
+  if (OnWayland()) {
+    return;
+  }
+  if (native) {
+    // The frame's corner itself goes to the screen's: move() would place it by Qt's frame
+    // margins, rounded to logical pixels, one device pixel off at a scale of 2.
+    native->setFramePosition(available.topLeft());
+  } else {
+    window_->move(available.topLeft());  // before it is shown, this places the frame
+  }
+}
