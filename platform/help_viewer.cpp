@@ -390,10 +390,12 @@ void THelpViewer::ShowHtml(const QString &html) {
   // The page's own title, as a browser shows it; a page without one is just "help".
   const QString title = browser_->documentTitle();
   setWindowTitle(title.isEmpty() ? QStringLiteral("Справка") : title);
-  if (!isVisible()) {
+  const bool opening = !isVisible();
+  show();
+  if (opening) {
+    // Once shown: only then is the frame known at the screen's density of now.
     placement_->Place();
   }
-  show();
   raise();
   activateWindow();
 }

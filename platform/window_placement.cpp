@@ -33,6 +33,10 @@ bool TScreenPlacement::eventFilter(QObject *, QEvent *event) {
     connect(window_->windowHandle(), &QWindow::screenChanged, this, &TScreenPlacement::FollowScreen,
             Qt::UniqueConnection);
   }
+  // Closed by the program (the help, say): placed again as at start when shown again.
+  if (type == QEvent::Hide && !event->spontaneous()) {
+    framed_ = false;
+  }
 #if QT_VERSION >= QT_VERSION_CHECK(6, 6, 0)
   if (type == QEvent::DevicePixelRatioChange) {
     FollowDensity();
@@ -92,10 +96,16 @@ void TScreenPlacement::FollowDensity() {
 void TScreenPlacement::Place() {
   const QScreen *screen = window_->screen() ? window_->screen() : QGuiApplication::primaryScreen();
   const QRect available = screen->availableGeometry();
+  // Also while hidden: the help keeps its platform window when closed.
+  QWindow *native = window_->windowHandle();
   const QRect inner = window_->geometry();
   const QRect outer = window_->frameGeometry();
-  QMargins frame(inner.left() - outer.left(), inner.top() - outer.top(),
-                 outer.right() - inner.right(), outer.bottom() - inner.bottom());
+  // The platform's frame, at the density of now; a hidden widget knows only the frame it had
+  // when last shown.
+  QMargins frame = native
+                       ? native->frameMargins()
+                       : QMargins(inner.left() - outer.left(), inner.top() - outer.top(),
+                                  outer.right() - inner.right(), outer.bottom() - inner.bottom());
   if (frame != QMargins() &&
       window_->devicePixelRatioF() != std::floor(window_->devicePixelRatioF())) {
     // At a fractional scale Qt rounds the frame to logical pixels, maybe down: one more
@@ -106,7 +116,6 @@ void TScreenPlacement::Place() {
   if (fitToSize_) {
     fitToSize_(client != designed_);
   }
-  QWindow *native = window_->isVisible() ? window_->windowHandle() : nullptr;
   if (client == designed_) {
     // Centred by its client area, then moved only as far as the frame needs to be on the
     // screen.
@@ -135,7 +144,7 @@ void TScreenPlacement::Place() {
   if (OnWayland()) {
     return;
   }
-  if (native) {
+  if (native && (window_->isVisible() || framed_)) {
     // The frame's corner itself goes to the screen's: move() would place it by Qt's frame
     // margins, rounded to logical pixels, one device pixel off at a scale of 2.
     native->setFramePosition(available.topLeft());

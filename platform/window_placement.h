@@ -50,5 +50,5 @@ class TScreenPlacement : public QObject {
   QSize designed_;
   std::function<void()> fitToDensity_;
   std::function<void(bool)> fitToSize_;
-  bool framed_ = false;  // placed again since the window manager framed the window
+  bool framed_ = false;  // placed again since the window manager framed the window as shown
 };

@@ -131,11 +131,16 @@ TEST_P(DensityChangeTest, WindowFollowsTheDensityAsIfStartedAtIt) {
     EXPECT_LE(size.height(), shown.box.height()) << shown.name.toStdString();
   }
 
-  // Closed and opened again, the help is whole on the screen too.
-  SCOPED_TRACE("the help opened again");
+  // Back to the first density with the help closed: opened again, it is whole on the screen,
+  // and so is the window.
+  SCOPED_TRACE("back to the first density, the help closed through it");
   help->close();
+  SetScreen(change.screen, change.fromDpi);
+  QApplication::processEvents();
+  ASSERT_DOUBLE_EQ(form->devicePixelRatioF(), change.fromDpi / 96.0);
   form->BitBtn4Click();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(help));
+  ExpectWholeOnTheScreen(form.get(), kClientSize);
   ExpectWholeOnTheScreen(help, QSize(560, 480));
 
   const int before = form->Run().CurrentIndex();
@@ -144,8 +149,8 @@ TEST_P(DensityChangeTest, WindowFollowsTheDensityAsIfStartedAtIt) {
   EXPECT_EQ(form->Run().CurrentIndex(), before + 1);
 }
 
-// Twice the density and back; on a screen that holds the window at both, and on one that holds
-// it only at the lower density.
+// Twice the density and back, or half and back; on a screen that holds the window at both, and
+// on one that holds it only at the lower density.
 INSTANTIATE_TEST_SUITE_P(Changes, DensityChangeTest,
                          testing::Values(DensityChange{"Up", {1920, 1200}, 96, 192},
                                          DensityChange{"Down", {1920, 1200}, 192, 96},
