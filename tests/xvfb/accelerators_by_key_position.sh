@@ -13,12 +13,7 @@ esac
 start_program
 
 # A finished test: OK is gone, so Enter does nothing until a new test begins.
-for i in $(seq 1 192); do
-  press $((i % 5)) Return
-  check_not_ended_after "$i"
-done
-dismiss_end_message
-xdotool windowfocus --sync "$WINDOW"
+finish_test_by_keyboard
 
 # The button clicks a moment after its accelerator, as a pressed button does; Enter with
 # nothing chosen then brings the error message, and does nothing before.
@@ -34,8 +29,8 @@ wait_until_gone Error || fail "Escape did not dismiss the error message"
 xdotool windowfocus --sync "$WINDOW"
 
 press "alt+$help"
-help=$(wait_for_window 'Аюрведический тест — справка' 5) || fail "alt+$help did not open the help"
-press_in "$help" Escape
+viewer=$(wait_for_window 'Аюрведический тест — справка' 5) || fail "alt+$help did not open the help"
+press_in "$viewer" Escape
 wait_until_gone 'Аюрведический тест — справка' || fail "Escape did not close the help"
 xdotool windowfocus --sync "$WINDOW"
 

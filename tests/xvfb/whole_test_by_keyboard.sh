@@ -5,12 +5,7 @@ source "$(dirname "$0")/xvfb_lib.sh"
 
 start_program
 
-for i in $(seq 1 192); do
-  press $((i % 5)) Return
-  check_not_ended_after "$i"
-done
-dismiss_end_message
-xdotool windowfocus --sync "$WINDOW"
+finish_test_by_keyboard
 
 # The focus is on the last chosen option; Tab goes to Help, past the hidden OK to New test,
 # then to Exit.

@@ -105,6 +105,18 @@ check_not_ended_after() {
   fi
 }
 
+# Answers every statement from the $1-th (default 1) to the last with a digit (its number
+# mod 5) and Enter, then dismisses the end message: the window is then showing the totals.
+finish_test_by_keyboard() {
+  local i
+  for i in $(seq "${1:-1}" 192); do
+    press $((i % 5)) Return
+    check_not_ended_after "$i"
+  done
+  dismiss_end_message
+  xdotool windowfocus --sync "$WINDOW"
+}
+
 # Waits for the end message after the 192nd answer, checks its title and dismisses it with
 # Enter.
 dismiss_end_message() {
