@@ -60,10 +60,9 @@ class THelpViewer : public QWidget {
   // a link, and that the line the arrows reached is a heading.
   void SayWhichLinkIsSelected();
   void SayWhichHeadingIsReached();
-
-  QTextBrowser *browser_;
   void Announce(const QString &text);
 
+  QTextBrowser *browser_;
   TScreenPlacement *placement_;
   TAnnouncer *announcer_ = nullptr;
   int caret_block_ = -1;  // the block the caret was last in, to tell when it enters another
