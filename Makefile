@@ -9,7 +9,7 @@ PACKAGES := cmake make g++ pkg-config libgtest-dev libbenchmark-dev qt6-base-dev
             wmctrl time qt6-gtk-platformtheme \
             orca speech-dispatcher-espeak-ng at-spi2-core dbus libglib2.0-bin dconf-cli \
             qt6-wayland weston xsettingsd qt6-base-private-dev xserver-xephyr x11-xserver-utils \
-            qt6ct
+            qt6ct imagemagick
 # Only `make package` needs these.
 PACKAGE_TOOLS := dpkg-dev file
 # Only `make bench` needs this: it counts the instructions of start-up.
@@ -18,7 +18,7 @@ BENCH_TOOLS := valgrind
 # packs it with NSIS; its check runs the result under Wine and compares screenshots.
 WINDOWS_TOOLS := g++-mingw-w64-x86-64-posix mingw-w64-tools ninja-build xz-utils patch dpkg-dev \
                  nsis
-WINDOWS_TEST_TOOLS := wine wine64 imagemagick
+WINDOWS_TEST_TOOLS := wine wine64
 WINDOWS_DIR := build-windows
 # The package check in `make test` builds the .deb as well, then runs lintian on it; appstreamcli
 # validates the AppStream description.

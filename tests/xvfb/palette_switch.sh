@@ -4,6 +4,7 @@
 # After each switch the window's background follows the palette, the statement's box stays
 # white, and an answer is taken.
 source "$(dirname "$0")/xvfb_lib.sh"
+require_tools import
 
 if [ ! -e "$(qtpaths6 --query QT_INSTALL_PLUGINS 2>/dev/null)/platformthemes/libqt6ct.so" ]; then
   echo "SKIPPED: qt6ct is not installed (make deps installs it)"
