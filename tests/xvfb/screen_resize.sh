@@ -9,19 +9,30 @@ source "$(dirname "$0")/xvfb_lib.sh"
 require_tools Xephyr xrandr openbox
 
 # The nested server, 1920 x 1200 to start with, is the display the program and openbox see.
+# -noreset for the same reason as the outer server: a reset between two clients refuses the
+# second.
 NESTED_PID=
-Xephyr -displayfd 3 -screen 1920x1200 -resizeable -nolisten tcp 3>"$WORK/nested-display" \
-  >"$WORK/xephyr.log" 2>&1 &
+Xephyr -displayfd 3 -noreset -screen 1920x1200 -resizeable -nolisten tcp \
+  3>"$WORK/nested-display" >"$WORK/xephyr.log" 2>&1 &
 NESTED_PID=$!
 trap 'kill "$NESTED_PID" 2>/dev/null || true; cleanup' EXIT
+nested_says() { echo "Xephyr said: $(cat "$WORK/xephyr.log")"; }
 for _ in $(seq 200); do
-  [ -s "$WORK/nested-display" ] && break
+  grep -q . "$WORK/nested-display" 2>/dev/null && break
   sleep 0.05
 done
-[ -s "$WORK/nested-display" ] || fail "Xephyr did not start: $(cat "$WORK/xephyr.log")"
+grep -q . "$WORK/nested-display" || fail "Xephyr did not start. $(nested_says)"
+HOST_DISPLAY=$DISPLAY
 DISPLAY=":$(head -n1 "$WORK/nested-display")"
 export DISPLAY
-start_window_manager openbox
+# Wait until it answers, so that a slow or failed start shows as such, with Xephyr's own words.
+for _ in $(seq 200); do
+  xprop -root >/dev/null 2>&1 && break
+  sleep 0.05
+done
+xprop -root >/dev/null 2>&1 ||
+  fail "the nested display $DISPLAY (on $HOST_DISPLAY) does not answer. $(nested_says)"
+start_wm openbox "$WORK/wm.log" || fail "openbox did not start on $DISPLAY. $(nested_says)"
 
 # The frame of the main window in screen pixels: x y width height.
 frame() {
