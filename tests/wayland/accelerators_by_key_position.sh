@@ -4,7 +4,8 @@
 # type Y, C and D; ru,us: the Russian one). The program runs on Qt's Wayland platform under a
 # headless sway; the keys are pressed by their position through a virtual keyboard with the
 # standard keymap of those layouts, as a physical keyboard sends them. New test after a
-# finished test brings OK back, Help opens the help and Exit ends the program.
+# finished test brings OK back, Help opens the help (closed by Escape or Ctrl+W) and Exit ends
+# the program.
 # $1 is the program, $2 the virtual keyboard (press_keys).
 set -euo pipefail
 PROGRAM=$1
@@ -120,10 +121,14 @@ titles | grep -qxF Error || fail "alt and the key of Н did not start a new test
 press ESC
 wait_until_gone Error || fail "Escape did not dismiss the error message"
 
-press LALT+AB03
-wait_for_title "$TITLE — справка" 5 || fail "alt and the key of С did not open the help"
-press ESC
-wait_until_gone "$TITLE — справка" || fail "Escape did not close the help"
+# The help closes with Escape and with Ctrl and the key of W (Ц in the Russian group), and the
+# keys go to the main window again.
+for close in ESC LCTL+AD02; do
+  press LALT+AB03
+  wait_for_title "$TITLE — справка" 5 || fail "alt and the key of С did not open the help"
+  press "$close"
+  wait_until_gone "$TITLE — справка" || fail "$close did not close the help"
+done
 
 press LALT+AC03
 for _ in $(seq 100); do
@@ -136,4 +141,4 @@ wait "$APP_PID" || status=$?
 APP_PID=
 [ "$status" = 0 ] || fail "exit status $status; it said: $(cat "$WORK/program.log")"
 echo "PASS: on Wayland with the layouts $LAYOUTS, the keys of Н, С and В with alt started a" \
-  "new test, opened the help and ended the program"
+  "new test, opened the help (closed by Escape and by Ctrl+W) and ended the program"
