@@ -7,35 +7,14 @@
 # finished test brings OK back, Help opens the help (closed by Escape or Ctrl+W) and Exit ends
 # the program.
 # $1 is the program, $2 the virtual keyboard (press_keys).
-set -euo pipefail
 PROGRAM=$1
 PRESS_KEYS=$2
 LAYOUTS=${KEYBOARD_LAYOUTS:-us,ru}
 TITLE='Аюрведический тест'
 
-source "$(dirname "$0")/../lib/require_tools.sh"
+source "$(dirname "$0")/wayland_lib.sh"
 require_tools sway swaymsg
 
-WORK=$(mktemp -d)
-SWAY_PID=
-APP_PID=
-KEYS_PID=
-cleanup() {
-  [ -n "$KEYS_PID" ] && kill "$KEYS_PID" 2>/dev/null || true
-  [ -n "$APP_PID" ] && kill "$APP_PID" 2>/dev/null || true
-  [ -n "$SWAY_PID" ] && kill "$SWAY_PID" 2>/dev/null || true
-  rm -rf "$WORK"
-}
-trap cleanup EXIT
-fail() {
-  echo "FAIL: $*"
-  exit 1
-}
-
-# A private runtime directory, as a login session would give; the compositor's sockets live
-# there.
-export XDG_RUNTIME_DIR="$WORK/runtime"
-mkdir -m 0700 "$XDG_RUNTIME_DIR"
 printf '%s\n' 'xwayland disable' 'output * resolution 1280x1024' >"$WORK/config"
 # sway refuses to run as root; there it runs as an unprivileged user of a user namespace of
 # its own, and its sockets stay ours to use.
@@ -45,6 +24,7 @@ env -u DISPLAY -u WAYLAND_DISPLAY WLR_BACKENDS=headless WLR_LIBINPUT_NO_DEVICES=
   WLR_RENDERER=pixman ${AS_USER[@]+"${AS_USER[@]}"} sway --config "$WORK/config" \
   >"$WORK/sway.log" 2>&1 &
 SWAY_PID=$!
+PIDS+=("$SWAY_PID")
 for _ in $(seq 200); do
   SWAYSOCK=$(find "$XDG_RUNTIME_DIR" -name 'sway-ipc.*.sock' | head -n1)
   [ -n "$SWAYSOCK" ] && break
@@ -77,9 +57,11 @@ wait_until_gone() {
 
 env -u DISPLAY QT_QPA_PLATFORM=wayland "$PROGRAM" >"$WORK/program.log" 2>&1 &
 APP_PID=$!
+PIDS+=("$APP_PID")
 wait_for_title "$TITLE" 10 || fail "the window did not appear: $(cat "$WORK/program.log")"
 
 coproc KEYS { "$PRESS_KEYS" "$LAYOUTS" 2>&1; }
+PIDS+=("$KEYS_PID")
 # Presses the chords given (XKB key names) and waits until the compositor has them.
 press() {
   local reply
@@ -88,15 +70,20 @@ press() {
   [ "$reply" = done ] || fail "the virtual keyboard failed: $reply"
 }
 
-# A new keyboard takes the compositor a moment to settle, and keys before that are lost: Enter
-# is pressed until OK with nothing chosen shows its error.
-for _ in $(seq 20); do
-  press RTRN
-  wait_for_title Error 1 && break
-done
-titles | grep -qxF Error || fail "Enter with nothing chosen showed no error"
-press ESC
-wait_until_gone Error || fail "Escape did not dismiss the error message"
+# Presses Enter up to $1 times until OK with nothing chosen shows its error, which Escape then
+# dismisses; fails with $2 if it never shows.
+enter_until_error() {
+  for _ in $(seq "$1"); do
+    press RTRN
+    wait_for_title Error 1 && break
+  done
+  titles | grep -qxF Error || fail "$2"
+  press ESC
+  wait_until_gone Error || fail "Escape did not dismiss the error message"
+}
+
+# A new keyboard takes the compositor a moment to settle, and keys before that are lost.
+enter_until_error 20 "Enter with nothing chosen showed no error"
 
 # A finished test: the digits' and Enter's keys, 192 answers; the end message only after the
 # last.
@@ -113,13 +100,7 @@ wait_until_gone Information || fail "Enter did not dismiss the end message"
 # The button clicks a moment after its accelerator, as a pressed button does; Enter with
 # nothing chosen then brings the error message, and does nothing before.
 press LALT+AD06
-for _ in $(seq 10); do
-  press RTRN
-  wait_for_title Error 1 && break
-done
-titles | grep -qxF Error || fail "alt and the key of Н did not start a new test"
-press ESC
-wait_until_gone Error || fail "Escape did not dismiss the error message"
+enter_until_error 10 "alt and the key of Н did not start a new test"
 
 # The help closes with Escape and with Ctrl and the key of W (Ц in the Russian group), and the
 # keys go to the main window again.
@@ -138,7 +119,6 @@ done
 ! kill -0 "$APP_PID" 2>/dev/null || fail "alt and the key of В did not end the program"
 status=0
 wait "$APP_PID" || status=$?
-APP_PID=
 [ "$status" = 0 ] || fail "exit status $status; it said: $(cat "$WORK/program.log")"
 echo "PASS: on Wayland with the layouts $LAYOUTS, the keys of Н, С and В with alt started a" \
   "new test, opened the help (closed by Escape and by Ctrl+W) and ended the program"

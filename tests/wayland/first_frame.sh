@@ -3,32 +3,16 @@
 # natively on Qt's Wayland platform, draws its first frame with nothing on its error stream,
 # and Exit ends it with status 0. $1 is the program's start-up built to press Exit after its
 # first frame.
-set -euo pipefail
 PROGRAM=$1
 
-source "$(dirname "$0")/../lib/require_tools.sh"
+source "$(dirname "$0")/wayland_lib.sh"
 require_tools weston
 
-WORK=$(mktemp -d)
-WESTON_PID=
-cleanup() {
-  [ -n "$WESTON_PID" ] && kill "$WESTON_PID" 2>/dev/null || true
-  rm -rf "$WORK"
-}
-trap cleanup EXIT
-fail() {
-  echo "FAIL: $*"
-  exit 1
-}
-
-# A private runtime directory, as a login session would give: the compositor's socket lives
-# there and nothing else may read it.
-export XDG_RUNTIME_DIR="$WORK/runtime"
-mkdir -m 0700 "$XDG_RUNTIME_DIR"
 SOCKET="ayurtest-$$"
 weston --backend=headless-backend.so --use-pixman --socket="$SOCKET" --idle-time=0 --no-config \
   >"$WORK/weston.log" 2>&1 &
 WESTON_PID=$!
+PIDS+=("$WESTON_PID")
 for _ in $(seq 100); do
   [ -S "$XDG_RUNTIME_DIR/$SOCKET" ] && break
   kill -0 "$WESTON_PID" 2>/dev/null || fail "weston ended: $(cat "$WORK/weston.log")"
