@@ -74,11 +74,7 @@ drive() {
   wait_until_gone Error || fail "$SHOTS: Escape did not dismiss the error message"
 
   xdotool windowfocus --sync "$WINDOW"
-  for i in $(seq 1 192); do
-    press 2 Return
-    check_not_ended_after "$i"
-  done
-  dismiss_end_message
+  finish_test_by_keyboard 1 2
   shot "$WINDOW" end
 
   click_help

@@ -40,31 +40,6 @@ set_dpi() {
 }
 trap '[ -n "$XSETTINGS_PID" ] && kill "$XSETTINGS_PID" 2>/dev/null; cleanup' EXIT
 
-# The frame of window $1 in screen pixels, and its client area: x y width height cw ch.
-frame_geometry() {
-  local info extents left right top bottom x y w h
-  info=$(xwininfo -id "$1")
-  extents=$(xprop -id "$1" _NET_FRAME_EXTENTS | sed -n 's/.*= //p' | tr -d ,)
-  read -r left right top bottom <<<"${extents:-0 0 0 0}"
-  x=$(awk '/Absolute upper-left X:/ {print $4}' <<<"$info")
-  y=$(awk '/Absolute upper-left Y:/ {print $4}' <<<"$info")
-  w=$(awk '/Width:/ {print $2}' <<<"$info")
-  h=$(awk '/Height:/ {print $2}' <<<"$info")
-  echo "$((x - left)) $((y - top)) $((w + left + right)) $((h + top + bottom)) $w $h"
-}
-
-# Waits until the geometry of window $1 holds still, and prints it.
-settled_geometry() {
-  local previous= current
-  for _ in $(seq 40); do
-    sleep 0.1
-    current=$(frame_geometry "$1")
-    [ "$current" = "$previous" ] && break
-    previous=$current
-  done
-  echo "$current"
-}
-
 # Window $1, named $2, whole on the screen.
 check_whole() {
   local fx fy fw fh cw ch
@@ -91,18 +66,12 @@ check_window_at_scale() {
 set_dpi 96
 start_program
 check_window_at_scale 1
-answers=0
-answer() {
-  xdotool windowfocus --sync "$WINDOW"
-  press $((answers % 5)) Return
-  answers=$((answers + 1))
-}
-answer
+answer_next
 
 for dpi in 192 96; do
   set_dpi "$dpi"
   scale=$((dpi / 96))
-  answer
+  answer_next
   check_window_at_scale "$scale"
   # Minimized and shown again, it still shows its whole layout at the new size.
   xdotool windowminimize --sync "$WINDOW"
@@ -119,10 +88,6 @@ for dpi in 192 96; do
   press_in "$help" Escape
 done
 
-while ((answers < 192)); do
-  answer
-  check_not_ended_after "$answers"
-done
-dismiss_end_message
+answer_to_the_end
 kill "$APP_PID"
 echo "PASS: Xft/DPI up and down while running: whole on the screen at each scale; 192 answers taken"

@@ -50,25 +50,18 @@ expect() {
   [ "$(box)" = "#FFFFFF" ] || fail "after the switch to $1 the statement's box is $(box), not white"
 }
 
-answers=0
-answer() {
-  xdotool windowfocus --sync "$WINDOW"
-  press $((answers % 5)) Return
-  answers=$((answers + 1))
-}
-
 palette light
 start_program
 expect light
-answer
+answer_next
 for colours in dark light dark light; do
   palette "$colours"
   expect "$colours"
-  answer
+  answer_next
 done
 # Every answer was taken: OK with nothing chosen now says so.
 press Return
 error=$(wait_for_window Error 5) || fail "OK with nothing chosen showed no error after the switches"
 press_in "$error" Escape
 kill "$APP_PID"
-echo "PASS: dark and light twice while running: the background follows, the box stays white, $answers answers taken"
+echo "PASS: dark and light twice while running: the background follows, the box stays white, $ANSWERS answers taken"

@@ -13,30 +13,8 @@ start_window_manager openbox
 
 start_program
 
-# The frame in screen pixels: the client area grown by the frame's extents.
-frame_geometry() {
-  local info extents left right top bottom
-  info=$(xwininfo -id "$WINDOW")
-  extents=$(xprop -id "$WINDOW" _NET_FRAME_EXTENTS | sed -n 's/.*= //p' | tr -d ,)
-  read -r left right top bottom <<<"${extents:-0 0 0 0}"
-  local x y w h
-  x=$(awk '/Absolute upper-left X:/ {print $4}' <<<"$info")
-  y=$(awk '/Absolute upper-left Y:/ {print $4}' <<<"$info")
-  w=$(awk '/Width:/ {print $2}' <<<"$info")
-  h=$(awk '/Height:/ {print $2}' <<<"$info")
-  echo "$((x - left)) $((y - top)) $((w + left + right)) $((h + top + bottom)) $w $h"
-}
-
-# The program places the frame again once the window manager has framed the window: wait
-# for the placement to settle.
-previous=
-for _ in $(seq 40); do
-  sleep 0.1
-  current=$(frame_geometry)
-  [ "$current" = "$previous" ] && break
-  previous=$current
-done
-read -r fx fy fw fh cw ch <<<"$current"
+# The program places the frame again once the window manager has framed the window.
+read -r fx fy fw fh cw ch <<<"$(settled_geometry "$WINDOW")"
 echo "frame at $fx,$fy, $fw x $fh (client $cw x $ch) on $SCREEN_W x $SCREEN_H at scale $3"
 
 ((fx >= 0 && fy >= 0 && fx + fw <= SCREEN_W && fy + fh <= SCREEN_H)) ||

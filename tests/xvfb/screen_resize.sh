@@ -34,25 +34,13 @@ xprop -root >/dev/null 2>&1 ||
   fail "the nested display $DISPLAY (on $HOST_DISPLAY) does not answer. $(nested_says)"
 start_wm openbox "$WORK/wm.log" || fail "openbox did not start on $DISPLAY. $(nested_says)"
 
-# The frame of the main window in screen pixels: x y width height.
-frame() {
-  local info extents left right top bottom
-  info=$(xwininfo -id "$WINDOW")
-  extents=$(xprop -id "$WINDOW" _NET_FRAME_EXTENTS | sed -n 's/.*= //p' | tr -d ,)
-  read -r left right top bottom <<<"${extents:-0 0 0 0}"
-  echo "$(($(awk '/Absolute upper-left X:/ {print $4}' <<<"$info") - left))" \
-    "$(($(awk '/Absolute upper-left Y:/ {print $4}' <<<"$info") - top))" \
-    "$(($(awk '/Width:/ {print $2}' <<<"$info") + left + right))" \
-    "$(($(awk '/Height:/ {print $2}' <<<"$info") + top + bottom))"
-}
-
 # Sets the screen to $1 (WIDTHxHEIGHT) and waits up to 5 seconds for the window's whole frame
 # to be on it.
 resize_and_check() {
   local width=${1%x*} height=${1#*x} x y w h
   xrandr --output default --mode "$1" 2>/dev/null || fail "xrandr could not set the screen to $1"
   for _ in $(seq 100); do
-    read -r x y w h <<<"$(frame)"
+    read -r x y w h _ _ <<<"$(frame_geometry "$WINDOW")"
     ((x >= 0 && y >= 0 && x + w <= width && y + h <= height)) && break
     sleep 0.05
   done
@@ -61,21 +49,14 @@ resize_and_check() {
     fail "on the $1 screen the frame at $x,$y, $w x $h is not all on the screen"
 }
 
-answers=0
-answer() {
-  xdotool windowfocus --sync "$WINDOW"
-  press $((answers % 5 + 1)) Return
-  answers=$((answers + 1))
-}
-
 start_program
-answer
+answer_next
 for size in 800x600 640x480 1024x768; do
   resize_and_check "$size"
   if [ "$size" = 640x480 ] && [ -n "${RESIZE_SCREENSHOT:-}" ]; then
     import -window root "$RESIZE_SCREENSHOT" 2>/dev/null || true
   fi
-  answer
+  answer_next
 done
 # Every answer was taken: OK with nothing chosen now says so, rather than the test having ended
 # or an answer having been lost.
@@ -83,11 +64,7 @@ press Return
 error=$(wait_for_window Error 5) || fail "OK with nothing chosen showed no error after the changes"
 press_in "$error" Escape
 wait_until_gone Error || fail "Escape did not dismiss the error message"
-for i in $(seq $((answers + 1)) 192); do
-  xdotool windowfocus --sync "$WINDOW"
-  press 2 Return
-  check_not_ended_after "$i"
-done
-dismiss_end_message
+between=$ANSWERS
+answer_to_the_end
 kill "$APP_PID"
-echo "PASS: the screen made smaller twice and larger again: the window whole on each; $answers answers then the rest taken"
+echo "PASS: the screen made smaller twice and larger again: the window whole on each; $between answers then the rest taken"

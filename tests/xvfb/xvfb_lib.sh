@@ -105,16 +105,62 @@ check_not_ended_after() {
   fi
 }
 
-# Answers every statement from the $1-th (default 1) to the last with a digit (its number
-# mod 5) and Enter, then dismisses the end message: the window is then showing the totals.
+# Answers every statement from the $1-th (default 1) to the last with a digit and Enter, then
+# dismisses the end message: the window is then showing the totals. The digit is $2 for every
+# statement, or by default the statement's number mod 5.
 finish_test_by_keyboard() {
   local i
   for i in $(seq "${1:-1}" 192); do
-    press $((i % 5)) Return
+    press "${2:-$((i % 5))}" Return
     check_not_ended_after "$i"
   done
   dismiss_end_message
   xdotool windowfocus --sync "$WINDOW"
+}
+
+# For the checks that change the desktop under the window between answers: answers the next
+# statement with a digit (the answers so far, mod 5) and Enter, giving the window the keyboard
+# first, since a change may have moved it. ANSWERS counts the answers.
+ANSWERS=0
+answer_next() {
+  xdotool windowfocus --sync "$WINDOW"
+  press $((ANSWERS % 5)) Return
+  ANSWERS=$((ANSWERS + 1))
+}
+# Answers with answer_next to the last statement, then dismisses the end message.
+answer_to_the_end() {
+  while ((ANSWERS < 192)); do
+    answer_next
+    check_not_ended_after "$ANSWERS"
+  done
+  dismiss_end_message
+}
+
+# The frame of window $1 in screen pixels, and its client area: x y width height cw ch. The
+# frame is the client area grown by the window manager's frame extents.
+frame_geometry() {
+  local info extents left right top bottom x y w h
+  info=$(xwininfo -id "$1")
+  extents=$(xprop -id "$1" _NET_FRAME_EXTENTS | sed -n 's/.*= //p' | tr -d ,)
+  read -r left right top bottom <<<"${extents:-0 0 0 0}"
+  x=$(awk '/Absolute upper-left X:/ {print $4}' <<<"$info")
+  y=$(awk '/Absolute upper-left Y:/ {print $4}' <<<"$info")
+  w=$(awk '/Width:/ {print $2}' <<<"$info")
+  h=$(awk '/Height:/ {print $2}' <<<"$info")
+  echo "$((x - left)) $((y - top)) $((w + left + right)) $((h + top + bottom)) $w $h"
+}
+
+# Waits (up to 4 seconds) until frame_geometry of window $1 holds still, and prints it: the
+# program places a window again once the window manager has framed it.
+settled_geometry() {
+  local previous='' current
+  for _ in $(seq 40); do
+    sleep 0.1
+    current=$(frame_geometry "$1")
+    [ "$current" = "$previous" ] && break
+    previous=$current
+  done
+  echo "$current"
 }
 
 # Waits for the end message after the 192nd answer, checks its title and dismisses it with
