@@ -37,20 +37,21 @@ rm -f "$zip"
 
 # What the installer puts down and what its uninstaller takes away: these files and folders,
 # nothing else.
+windows_path() { printf '%s' "$1" | tr / '\\'; }
 (
   cd "$folder"
   find . -type d | sort | while read -r dir; do
-    printf 'SetOutPath "$INSTDIR%s"\n' "$(printf '%s' "${dir#.}" | tr / '\\')"
+    printf 'SetOutPath "$INSTDIR%s"\n' "$(windows_path "${dir#.}")"
     find "$dir" -maxdepth 1 -type f | sort | while read -r file; do
       printf 'File "%s"\n' "$folder/${file#./}"
     done
   done >"$cross/installer-files.nsh"
   printf 'SetOutPath "$INSTDIR"\n' >>"$cross/installer-files.nsh"
   find . -type f | sort | while read -r file; do
-    printf 'Delete "$INSTDIR\\%s"\n' "$(printf '%s' "${file#./}" | tr / '\\')"
+    printf 'Delete "$INSTDIR\\%s"\n' "$(windows_path "${file#./}")"
   done >"$cross/uninstaller-files.nsh"
   find . -mindepth 1 -type d | sort -r | while read -r dir; do
-    printf 'RMDir "$INSTDIR\\%s"\n' "$(printf '%s' "${dir#./}" | tr / '\\')"
+    printf 'RMDir "$INSTDIR\\%s"\n' "$(windows_path "${dir#./}")"
   done >>"$cross/uninstaller-files.nsh"
 )
 makensis -V2 -INPUTCHARSET UTF8 "$cross/installer.nsi"
