@@ -237,6 +237,11 @@ expect_announced "О тесте, заголовок"
 step
 keys Down
 expect_said "Тест помогает увидеть"
+# The line heard out before Escape, as a listener does. Pressed while Orca 43 is still busy
+# cutting that line short, Escape's release reaches it between the help's deactivation and
+# the main window's activation; it then takes the main window as already active and does not
+# say its name (seen in its debug log, in 3 runs of 8 without this pause, none of 8 with it).
+sleep 1
 step
 keys Escape
 expect_said "Аюрведический тест"
