@@ -12,6 +12,7 @@
 #include <QTextBrowser>
 #include <QTextDocument>
 #include <QTimer>
+#include <algorithm>
 #include <chrono>
 #include <condition_variable>
 #include <cstdio>
@@ -159,6 +160,37 @@ TEST_P(HelpReadingTest, KeysMoveTheCaretAndTheViewerNamesLinksAndHeadings) {
 
 INSTANTIATE_TEST_SUITE_P(Keys, HelpReadingTest, testing::ValuesIn(kHelpReadingCases),
                          [](const auto &info) { return std::string(info.param.name); });
+
+// Read line by line, as a screen reader does, each rating is one line with its meaning, and the
+// meaning is quoted as the window's option shows it.
+TEST_F(HelpTest, EachRatingIsReadAsOneLineWithItsMeaning) {
+  form->Help().SetSearchDirectories({QStringLiteral(AYURTEST_HELP_DIR)});
+  OpenHelp();
+  THelpViewer *viewer = form->Help().Viewer();
+  ASSERT_NE(viewer, nullptr);
+  QTextBrowser *browser = viewer->Browser();
+  viewer->activateWindow();
+  ASSERT_TRUE(QTest::qWaitFor(
+      [viewer] { return QGuiApplication::focusWindow() == viewer->windowHandle(); }));
+  QStringList lines;
+  for (int previous = -1; browser->textCursor().position() != previous;) {
+    previous = browser->textCursor().position();
+    lines << browser->textCursor().block().text().trimmed();
+    QTest::keyClick(browser, Qt::Key_Down);
+  }
+  for (const std::string_view option : AnswerScale()) {
+    // "2 балла   - Эта характеристика…" is read as "2 балла — эта характеристика…".
+    const QString text = QString::fromUtf8(option.data(), static_cast<qsizetype>(option.size()));
+    const qsizetype dash = text.indexOf(QStringLiteral(" - "));
+    ASSERT_GT(dash, 0);
+    QString meaning = text.mid(dash + 3).trimmed();
+    meaning[0] = meaning[0].toLower();
+    const QString line = text.left(dash).trimmed() + QStringLiteral(" — ") + meaning;
+    EXPECT_TRUE(std::any_of(lines.cbegin(), lines.cend(),
+                            [&line](const QString &read) { return read.startsWith(line); }))
+        << line.toStdString();
+  }
+}
 
 TEST_F(HelpTest, MissingFileIsReportedInTheViewer) {
   QTemporaryDir empty;
