@@ -23,6 +23,11 @@ WINDOWS_DIR := build-windows
 # The package check in `make test` builds the .deb as well, then runs lintian on it; appstreamcli
 # validates the AppStream description.
 PACKAGES += lintian appstream $(PACKAGE_TOOLS)
+# The web edition (`make web`): emscripten builds the engine for the page, fonttools and woff2
+# cut the fonts; its checks drive Debian's Chromium and Firefox ESR with npm's puppeteer-core.
+WEB_TOOLS := emscripten python3 python3-fonttools woff2 fonts-liberation2 chromium firefox-esr
+PACKAGES += $(WEB_TOOLS)
+WEB_DIR := build-web
 
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
@@ -45,7 +50,7 @@ SANITIZER_ENV := ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
                  LSAN_OPTIONS=suppressions=$(CURDIR)/tests/sanitizers.supp
 
 .PHONY: all deps build run test test-debian13 test-debian12 sanitize bench package clean \
-        windows windows-deps test-windows
+        windows windows-deps test-windows web run-web web-checks-deps deps-npm
 
 all: build
 
@@ -63,7 +68,7 @@ run: build
 # UndefinedBehaviorSanitizer. Both halves run whatever the first gives; the end says which failed.
 # Where `make windows` has built the cross Qt, the plain half checks the Windows build too; its
 # tools are installed first.
-test: build
+test: build web-checks-deps
 	@if packaging/windows/build-cross-qt.sh --cached >/dev/null 2>&1; then \
 	  $(MAKE) --no-print-directory windows-deps; fi
 	@plain=passed; sanitized=passed; \
@@ -112,3 +117,24 @@ package: build
 
 clean:
 	rm -rf $(BUILD_DIR) $(SANITIZE_DIR) $(WINDOWS_DIR)
+
+# The web edition: $(WEB_DIR)/site/, a static folder for any web server, and
+# $(WEB_DIR)/ayurtest-web.zip of it.
+web:
+	$(call install_missing,$(WEB_TOOLS))
+	web/build.sh $(WEB_DIR)
+
+# Serves the web edition on this machine only, at a free port.
+run-web: web
+	@cd $(WEB_DIR)/site && exec python3 -u -m http.server --bind 127.0.0.1 0 | \
+	  sed -u 's|^Serving HTTP on \([0-9.]*\) port \([0-9]*\).*|Open http://\1:\2/ (Ctrl+C stops the server)|'
+
+# The web checks' npm packages, exactly as the lockfile pins them; Node's own npm where the
+# system has one (Debian's npm would replace a Node installed from elsewhere).
+web-checks-deps:
+	@command -v npm >/dev/null || $(MAKE) --no-print-directory deps-npm
+	@[ tests/web/node_modules/.package-lock.json -nt tests/web/package-lock.json ] || \
+	  (cd tests/web && npm ci --no-audit --no-fund)
+
+deps-npm:
+	$(call install_missing,npm)
