@@ -26,6 +26,7 @@
 #include <functional>
 
 #include "fonts.h"
+#include "help_page_shape.h"
 
 namespace {
 
@@ -347,10 +348,18 @@ void THelpViewer::SayWhichHeadingIsReached() {
 void THelpViewer::ShowFile(const QString &path) {
   const THelpFileContents contents = ReadHelpFile(path);
   switch (contents.status) {
-    case THelpFileContents::kRead:
+    case THelpFileContents::kRead: {
+      const QString html = DecodeHelpHtml(contents.data);
+      const QString refused = WhyHelpPageIsRefused(ShapeOfHelpPage(html));
+      if (!refused.isEmpty()) {
+        ShowHtml(UnavailablePage(
+            QStringLiteral("<p>%1</p><p>%2</p>").arg(refused.toHtmlEscaped(), Path(path))));
+        return;
+      }
       static_cast<THelpBrowser *>(browser_)->SetBaseDirectory(QFileInfo(path).absolutePath());
-      ShowHtml(DecodeHelpHtml(contents.data));
+      ShowHtml(html);
       return;
+    }
     case THelpFileContents::kNotRegular:
       ShowMissing({path});
       return;

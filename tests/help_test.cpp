@@ -21,6 +21,7 @@
 #include <mutex>
 #include <thread>
 
+#include "help_page_shape.h"
 #include "window_fixture.h"
 
 namespace {
@@ -186,9 +187,9 @@ TEST_F(HelpTest, EachRatingIsReadAsOneLineWithItsMeaning) {
     QString meaning = text.mid(dash + 3).trimmed();
     meaning[0] = meaning[0].toLower();
     const QString line = text.left(dash).trimmed() + QStringLiteral(" — ") + meaning;
-    EXPECT_TRUE(std::any_of(lines.cbegin(), lines.cend(),
-                            [&line](const QString &read) { return read.startsWith(line); }))
-        << line.toStdString();
+    EXPECT_TRUE(std::any_of(lines.cbegin(), lines.cend(), [&line](const QString &read) {
+      return read.startsWith(line);
+    })) << line.toStdString();
   }
 }
 
@@ -304,6 +305,12 @@ QByteArray InWindows1251(const QString &text) {
   QByteArray bytes = encoder.encode(text);
   EXPECT_FALSE(encoder.hasError());
   return bytes;
+}
+
+// `depth` tables, each in the only cell of the one around it, with `text` in the innermost.
+QByteArray NestedTables(int depth, const QByteArray &text) {
+  return QByteArray("<table><tr><td>").repeated(depth) + text +
+         QByteArray("</td></tr></table>").repeated(depth);
 }
 
 const QString kCyrillicPage = QStringLiteral(
@@ -426,6 +433,54 @@ const HelpFileCase kHelpFileCases[] = {
      false,
      QStringLiteral("Проверка справки"),
      {QStringLiteral("Вата, Питта и Капха")}},
+    // Qt lays out nested tables in time that grows fourfold every two levels: a page too
+    // intricate is refused in one line, at once, and the window keeps answering.
+    {"TablesNestedFiftyDeep",
+     [](const HelpPlaces &p) { WriteFile(p.FirstFile(), NestedTables(50, "x")); },
+     false,
+     kHelpTitle,
+     {QStringLiteral("Файл справки устроен слишком сложно: таблицы в нём вложены друг в друга "
+                     "глубже 6 уровней (здесь уровней 50)."),
+      QStringLiteral("%1")}},
+    {"TablesNestedTwoThousandDeep",
+     [](const HelpPlaces &p) { WriteFile(p.FirstFile(), NestedTables(2000, "x")); },
+     false,
+     kHelpTitle,
+     {QStringLiteral("(здесь уровней 2000).")}},
+    {"TablesNestedToTheLimit",
+     [](const HelpPlaces &p) {
+       WriteFile(
+           p.FirstFile(),
+           "<html><head><meta charset=\"utf-8\"><title>Проверка справки</title></head><body>" +
+               NestedTables(kMaxHelpTableNesting, "Вата, Питта и Капха") + "</body></html>");
+     },
+     false,
+     QStringLiteral("Проверка справки"),
+     {QStringLiteral("Вата, Питта и Капха")}},
+    {"TooManyTags",
+     [](const HelpPlaces &p) {
+       QByteArray page;
+       for (int i = 0; i <= kMaxHelpTags; ++i) {
+         page += "<b>";
+       }
+       WriteFile(p.FirstFile(), page + "x");
+     },
+     false,
+     kHelpTitle,
+     {QStringLiteral("Файл справки устроен слишком сложно: тегов в нём больше 5000 (здесь "
+                     "тегов 5001).")}},
+    {"EmptyFile",
+     [](const HelpPlaces &p) { WriteFile(p.FirstFile(), QByteArray()); },
+     false,
+     kHelpTitle,
+     {QStringLiteral("Файл справки пуст: в нём нет текста."), QStringLiteral("%1")}},
+    {"OnlyATitle",
+     [](const HelpPlaces &p) {
+       WriteFile(p.FirstFile(), "<html><head><title>Справка</title></head><body> \n</body></html>");
+     },
+     false,
+     kHelpTitle,
+     {QStringLiteral("Файл справки пуст: в нём нет текста.")}},
     {"UnknownDeclarationIsUtf8",
      [](const HelpPlaces &p) {
        WriteFile(p.FirstFile(),
