@@ -20,4 +20,5 @@ class TDefaultButton : public QObject {
  private:
   QWidget *window_;
   QPushButton *button_;
+  bool enter_held_ = false;  // pressed in this window and not let go since
 };

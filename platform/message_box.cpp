@@ -5,6 +5,7 @@
 #include <QFontDatabase>
 #include <QFontMetrics>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QMessageBox>
 #include <QScreen>
 
@@ -36,6 +37,38 @@ class TCentredMessageBox : public QMessageBox {
     frame.moveCenter(screen->availableGeometry().center());
     move(frame.topLeft());
   }
+};
+
+// Lets a box be dismissed only by a key pressed while it is open: the repeats of an Enter held
+// down since it opened the box would otherwise close it again at once, before the text could be
+// read.
+class TRepeatGuard : public QObject {
+ public:
+  explicit TRepeatGuard(QWidget *box) : QObject(box), box_(box) { qApp->installEventFilter(this); }
+
+ protected:
+  bool eventFilter(QObject *watched, QEvent *event) override {
+    if (event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease) {
+      return false;
+    }
+    const auto *key = static_cast<QKeyEvent *>(event);
+    const auto *receiver = qobject_cast<QWidget *>(watched);
+    if (!key->isAutoRepeat() || !receiver || receiver->window() != box_) {
+      return false;
+    }
+    switch (key->key()) {
+      case Qt::Key_Return:
+      case Qt::Key_Enter:
+      case Qt::Key_Escape:
+      case Qt::Key_Space:
+        return true;
+      default:
+        return false;
+    }
+  }
+
+ private:
+  QWidget *box_;
 };
 
 // The width, in logical pixels, of a title bar that shows `title` whole.
@@ -82,6 +115,7 @@ void ShowMessageBox(QWidget *owner, TMessageKind kind, const QString &text) {
   if (auto *buttons = box.findChild<QDialogButtonBox *>()) {
     buttons->setMinimumWidth(TitleBarWidth(box.windowTitle()));
   }
+  TRepeatGuard guard(&box);
   box.exec();
 }
 

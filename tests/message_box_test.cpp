@@ -3,6 +3,8 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QGuiApplication>
+#include <QKeyEvent>
+#include <QKeySequence>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
@@ -111,6 +113,28 @@ INSTANTIATE_TEST_SUITE_P(
             [](QMessageBox &box) { QTest::mouseClick(box.buttons().value(0), Qt::LeftButton); }},
         DismissCase{"closeBox", [](QMessageBox &box) { box.close(); }}),
     [](const auto &info) { return std::string(info.param.name); });
+
+// A key held down since before the box opened (Enter that pressed OK with no choice, say)
+// reaches the box as repeats, which leave it open; a key pressed anew dismisses it.
+TEST(MessageBoxRepeatTest, HeldKeyLeavesTheBoxOpenUntilPressedAgain) {
+  for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape, Qt::Key_Space}) {
+    bool stayedOpen = false;
+    ShowAndDismiss(TMessageKind::Error, QStringLiteral("Не выбран ответ!"), [&](QMessageBox &box) {
+      QWidget *button = box.buttons().value(0);
+      for (int i = 0; i < 5; ++i) {
+        QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, QString(), true);
+        QApplication::sendEvent(button, &release);
+        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, QString(), true);
+        QApplication::sendEvent(button, &press);
+      }
+      QTest::qWait(200);  // longer than a button's animated click
+      stayedOpen = box.isVisible();
+      QTest::keyClick(button, key);
+    });
+    EXPECT_TRUE(stayedOpen) << QKeySequence(key).toString().toStdString();
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+  }
+}
 
 TEST(MessageBoxHookTest, HookSeesTheRequestInsteadOfABox) {
   std::vector<std::pair<TMessageKind, QString>> asked;

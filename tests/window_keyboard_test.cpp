@@ -152,6 +152,20 @@ TEST_F(WindowTest, HeldDownEnterAnswersOneStatement) {
   EXPECT_TRUE(messages.empty());
 }
 
+// Qt on Windows flags a press as a repeat when the release of the one before went unseen, as
+// when Enter closed the error box and the box went with its release. Enter, 2, Enter must
+// still answer, as it does wherever the release is seen.
+TEST_F(WindowTest, EnterAfterTheErrorBoxAnswersEvenIfFlaggedAsARepeat) {
+  QTest::keyPress(form->Panel1, Qt::Key_Return);  // no choice yet; its release is never seen
+  ASSERT_EQ(messages.size(), 1u);
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_2);
+  ASSERT_EQ(form->RadioGroup1->ItemIndex(), 2);
+  QKeyEvent stale(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"), true);
+  QApplication::sendEvent(QApplication::focusWidget(), &stale);
+  EXPECT_EQ(form->Run().CurrentIndex(), 2);
+  EXPECT_EQ(messages.size(), 1u);
+}
+
 // The suite runs again under each desktop's platform theme (see tests/CMakeLists.txt). Some
 // themes let a focused button take Enter and others do not; this checks that the theme asked
 // for is the one Qt loaded, so that a theme that failed to load cannot pass unnoticed.
