@@ -97,13 +97,15 @@ function updateDisplay() {
   page.ok.hidden = run.finished();
 }
 
-// Said to a screen reader when focus stays where it was: the block's heading too where a
-// block begins, since it is new then.
-function announceStatement() {
+// Said to a screen reader after an answer: the statement where the focus stayed, since nothing
+// else would read it; where the focus moved to the statement, which is read as it gets it, only
+// the block's heading, and that where a block begins, since the heading is new then.
+function announceStatement(focusMoved) {
   const shown = shownIndex();
-  const statement = engine.statement(shown);
-  page.announcer.textContent =
-    (shown - 1) % engine.BlockSize === 0 ? `${engine.headingOf(shown)}. ${statement}` : statement;
+  const blockStarts = (shown - 1) % engine.BlockSize === 0;
+  const heading = blockStarts ? engine.headingOf(shown) : '';
+  const statement = focusMoved ? '' : engine.statement(shown);
+  page.announcer.textContent = [heading, statement].filter(Boolean).join('. ');
 }
 
 function announceTotals() {
@@ -121,10 +123,8 @@ async function confirm() {
       await showMessage('error');
       return;
     case engine.Outcome.Next:
-      if (!clearChoice()) {
-        announceStatement();
-      }
       updateDisplay();
+      announceStatement(clearChoice());
       return;
     case engine.Outcome.Finished:
       // The totals are on screen before the message; OK goes once it is dismissed.
@@ -142,10 +142,8 @@ function newTest() {
   run.start();
   page.window.hidden = false;
   page.closed.hidden = true;
-  if (!clearChoice()) {
-    announceStatement();
-  }
   updateDisplay();
+  announceStatement(clearChoice());
 }
 
 // A page cannot close the tab it did not open: the answers go, and a page says so.
