@@ -50,7 +50,8 @@ SANITIZER_ENV := ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
                  LSAN_OPTIONS=suppressions=$(CURDIR)/tests/sanitizers.supp
 
 .PHONY: all deps build run test test-debian13 test-debian12 sanitize bench package clean \
-        windows windows-deps test-windows web run-web web-checks-deps deps-npm
+        windows windows-deps test-windows web run-web web-checks-deps deps-npm bench-web \
+        web-screenshots
 
 all: build
 
@@ -105,7 +106,7 @@ sanitize: deps
 	cmake --build $(SANITIZE_DIR) -j $(JOBS)
 	$(SANITIZER_ENV) ctest --test-dir $(SANITIZE_DIR) --output-on-failure -j $(JOBS)
 
-bench: build
+bench: build bench-web
 	$(call install_missing,$(BENCH_TOOLS))
 	bench/startup $(BUILD_DIR)
 	./$(BUILD_DIR)/bench/answer_bench
@@ -138,3 +139,12 @@ web-checks-deps:
 
 deps-npm:
 	$(call install_missing,npm)
+
+# The web edition's figures: each file's size raw and compressed against the 150 KB budget, and
+# the time from a key press to the next statement painted, from Chromium's trace.
+bench-web: web web-checks-deps
+	node tests/web/bench.mjs $(WEB_DIR)/site
+
+# Screenshots of the web edition at desktop and phone sizes, light and dark, in $(WEB_DIR)/screenshots.
+web-screenshots: web web-checks-deps
+	node tests/web/screenshots.mjs $(WEB_DIR)/site $(WEB_DIR)/screenshots
