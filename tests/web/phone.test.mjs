@@ -12,6 +12,8 @@ const SCREENS = [
   { name: 'phone 360 x 740', viewport: { width: 360, height: 740, isMobile: true, hasTouch: true, deviceScaleFactor: 2 } },
   { name: 'phone 320 x 568', viewport: { width: 320, height: 568, isMobile: true, hasTouch: true, deviceScaleFactor: 2 } },
   { name: 'phone 480 x 800', viewport: { width: 480, height: 800, isMobile: true, hasTouch: true, deviceScaleFactor: 2 } },
+  // A browser's larger text setting scales the root font size, which the phone layout follows.
+  { name: 'phone 360 x 740, text at 200 %', textScale: 2, viewport: { width: 360, height: 740, isMobile: true, hasTouch: true, deviceScaleFactor: 2 } },
 ];
 
 // What is wrong with the layout as shown, as a list of readable findings; empty when all is well.
@@ -69,6 +71,11 @@ describe('phone layout', () => {
     for (const [stateName, reach] of Object.entries(STATES)) {
       test(`${screen.name}, ${stateName}`, async () => {
         const page = await session.open({ viewport: screen.viewport });
+        if (screen.textScale) {
+          await page.evaluate((scale) => {
+            document.documentElement.style.fontSize = `${16 * scale}px`;
+          }, screen.textScale);
+        }
         await reach(page);
         assert.deepEqual(await page.evaluate(layoutFaults), []);
         await page.close();
