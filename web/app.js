@@ -32,7 +32,6 @@ for (let points = 0; points <= engine.MaxPoints; ++points) {
   radio.type = 'radio';
   radio.name = 'answer';
   radio.value = String(points);
-  radio.tabIndex = 4;
   const text = document.createElement('span');
   text.textContent = engine.option(points);
   label.append(radio, text);
@@ -49,7 +48,7 @@ function choice() {
 function updateOptionsInTabOrder() {
   const chosen = choice() !== engine.NoChoice;
   for (const radio of radios) {
-    radio.tabIndex = chosen ? 4 : -1;
+    radio.tabIndex = chosen ? 0 : -1;
   }
 }
 
