@@ -1,9 +1,11 @@
 // The web edition's figures: the size of each file the page loads, raw and compressed as a web
 // server would send it, against the 150 KB budget; and, from Chromium's performance trace, the
-// time from a key press to the next statement painted. node bench.mjs SITE
+// time from a key press to the next statement painted; and Lighthouse's four scores with its
+// mobile preset. node bench.mjs SITE
 import { readFileSync, statSync } from 'node:fs';
 import path from 'node:path';
 import { brotliCompressSync, constants, gzipSync } from 'node:zlib';
+import lighthouse from 'lighthouse';
 import { launch } from './lib/browser.js';
 import { serveSite } from './lib/site.js';
 
@@ -69,6 +71,14 @@ try {
   if (!statement.startsWith(`${ROUNDS + 1}. `)) {
     throw new Error(`the answers did not all go in: now at "${statement}"`);
   }
+  await page.close();
+
+  // Served as `make run-web` serves it: Python's server sends the files uncompressed and with
+  // no caching headers, which Lighthouse counts against Performance.
+  const port = Number(new URL(browser.wsEndpoint()).port);
+  const { lhr } = await lighthouse(site.url, { port, output: 'json', logLevel: 'error' });
+  console.log(`Lighthouse ${lhr.lighthouseVersion}, ${lhr.configSettings.formFactor}: ` +
+    Object.values(lhr.categories).map((c) => `${c.title} ${Math.round(c.score * 100)}`).join(', '));
   process.exitCode = gzip <= BUDGET ? 0 : 1;
 } finally {
   await close();
