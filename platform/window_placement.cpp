@@ -6,7 +6,19 @@
 #include <QScreen>
 #include <QWidget>
 #include <QWindow>
-#include <cmath>
+
+namespace {
+
+// The part of the screen that a window's frame may take. Scaled, Qt rounds the screen's size and
+// the frame's margins to logical pixels, each maybe up by half a pixel (1280 device pixels at a
+// scale of 3 are 426.67 logical ones, which Qt makes 427; a border of one device pixel becomes
+// none): two pixels fewer keep the whole frame on the screen.
+QRect UsableArea(const QScreen *screen) {
+  const QRect available = screen->availableGeometry();
+  return screen->devicePixelRatio() == 1.0 ? available : available.adjusted(0, 0, -2, -2);
+}
+
+}  // namespace
 
 TScreenPlacement::TScreenPlacement(QWidget *window, QSize designed,
                                    std::function<void()> fitToDensity,
@@ -27,11 +39,20 @@ TScreenPlacement::TScreenPlacement(QWidget *window, QSize designed,
   connect(qApp, &QGuiApplication::screenAdded, this, &TScreenPlacement::Watch);
 }
 
-bool TScreenPlacement::eventFilter(QObject *, QEvent *event) {
+bool TScreenPlacement::eventFilter(QObject *watched, QEvent *event) {
   const QEvent::Type type = event->type();
+  if (watched != window_) {
+    // The platform's window: its first exposure comes after the window manager has framed it,
+    // which on X11 may neither move nor resize the window.
+    if (type == QEvent::Expose) {
+      PlaceOnceFramed();
+    }
+    return false;
+  }
   if (type == QEvent::Show && window_->windowHandle()) {
     connect(window_->windowHandle(), &QWindow::screenChanged, this, &TScreenPlacement::FollowScreen,
             Qt::UniqueConnection);
+    window_->windowHandle()->installEventFilter(this);
   }
   // Closed by the program (the help, say): placed again as at start when shown again.
   if (type == QEvent::Hide && !event->spontaneous()) {
@@ -42,13 +63,23 @@ bool TScreenPlacement::eventFilter(QObject *, QEvent *event) {
     FollowDensity();
   }
 #endif
-  if (!OnWayland() && !framed_ &&
-      (type == QEvent::Show || type == QEvent::Move || type == QEvent::Resize) &&
-      window_->frameGeometry() != window_->geometry()) {
-    framed_ = true;
-    Place();
+  if (type == QEvent::Show || type == QEvent::Move || type == QEvent::Resize) {
+    PlaceOnceFramed();
   }
   return false;
+}
+
+void TScreenPlacement::PlaceOnceFramed() {
+  if (OnWayland() || framed_ || !window_->isVisible() ||
+      window_->frameGeometry() == window_->geometry()) {
+    return;
+  }
+  framed_ = true;
+  // Placed again only where the frame now reaches past the screen: a window that the user has
+  // already moved, or that is whole where it was put, stays where it is.
+  if (!UsableArea(window_->screen()).contains(window_->frameGeometry())) {
+    Place();
+  }
 }
 
 void TScreenPlacement::Watch(QScreen *screen) {
@@ -77,8 +108,8 @@ void TScreenPlacement::FollowScreen() {
     FollowDensity();
     return;
   }
-  const QRect available = window_->screen()->availableGeometry();
-  const bool whole = OnWayland() || available.contains(window_->frameGeometry());
+  const bool whole =
+      OnWayland() || UsableArea(window_->screen()).contains(window_->frameGeometry());
   const QSize size = window_->size();
   const bool shrunk = size.width() < designed_.width() || size.height() < designed_.height();
   if (!whole || shrunk) {
@@ -95,7 +126,7 @@ void TScreenPlacement::FollowDensity() {
 
 void TScreenPlacement::Place() {
   const QScreen *screen = window_->screen() ? window_->screen() : QGuiApplication::primaryScreen();
-  const QRect available = screen->availableGeometry();
+  const QRect available = UsableArea(screen);
   // Also while hidden: the help keeps its platform window when closed.
   QWindow *native = window_->windowHandle();
   const QRect inner = window_->geometry();
@@ -106,12 +137,6 @@ void TScreenPlacement::Place() {
                        ? native->frameMargins()
                        : QMargins(inner.left() - outer.left(), inner.top() - outer.top(),
                                   outer.right() - inner.right(), outer.bottom() - inner.bottom());
-  if (frame != QMargins() &&
-      window_->devicePixelRatioF() != std::floor(window_->devicePixelRatioF())) {
-    // At a fractional scale Qt rounds the frame to logical pixels, maybe down: one more
-    // pixel keeps the whole frame on the screen.
-    frame += QMargins(0, 0, 1, 1);
-  }
   const QSize client = designed_.boundedTo(available.size().shrunkBy(frame));
   if (fitToSize_) {
     fitToSize_(client != designed_);

@@ -19,9 +19,11 @@ inline bool OnWayland() {
 // Puts a window, frame and title bar included, on its screen: centred at its designed size
 // where that fits; on a smaller screen at the screen's top-left corner and shrunk to the
 // screen. The frame's size is known only once the window manager has framed the window, so
-// the placement is made once more then. When the screen changes under the window (made
-// smaller, or another screen), it is placed again the same way wherever it is no longer whole
-// on the screen or was shrunk for a smaller one; one still whole stays where it is.
+// the placement is made once more then, where the frame reaches past the screen; a window
+// whole on the screen stays where it is, put there by the program or moved by the user. When the
+// screen changes under the window (made smaller, or another screen), it is placed again the same
+// way wherever it is no longer whole on the screen or was shrunk for a smaller one; one still whole
+// stays where it is.
 //
 // When the screen's density changes (its logical DPI, the device pixel ratio, or a move to a
 // screen of another density), what the window works out from the density is worked out again
@@ -45,6 +47,8 @@ class TScreenPlacement : public QObject {
   void Watch(QScreen *screen);
   void FollowScreen();
   void FollowDensity();
+  // Once the window manager's frame is known: the frame whole on the screen.
+  void PlaceOnceFramed();
 
   QWidget *window_;
   QSize designed_;

@@ -92,7 +92,12 @@ class DensityChangeTest : public testing::TestWithParam<DensityChange> {
       EXPECT_LE(offset.manhattanLength(), 2) << offset.x() << "," << offset.y();
     } else {
       EXPECT_EQ(window->frameGeometry().topLeft(), available.topLeft());
-      EXPECT_EQ(window->size(), designed.boundedTo(available.size().shrunkBy(frame)));
+      // Shrunk to the screen, less at most two pixels kept for Qt's rounding when scaled.
+      const QSize most = designed.boundedTo(available.size().shrunkBy(frame));
+      EXPECT_LE(window->width(), most.width());
+      EXPECT_GE(window->width(), most.width() - 2);
+      EXPECT_LE(window->height(), most.height());
+      EXPECT_GE(window->height(), most.height() - 2);
     }
   }
 

@@ -61,6 +61,19 @@ TEST_F(PlacementTest, WholeFrameIsOnTheScreen) {
       << available.width() << "x" << available.height();
 }
 
+// In the screen's own pixels too, not only in Qt's logical ones, which are rounded: at a scale
+// of 3 the 1280 pixels of a screen are 426.67 logical pixels, which Qt makes 427.
+TEST_F(PlacementTest, WholeFrameIsOnTheScreenInItsOwnPixels) {
+  const QStringList pixels = qEnvironmentVariable("AYURTEST_SCREEN_PIXELS").split(u'x');
+  ASSERT_EQ(pixels.size(), 2) << "CTest gives the screen's size in AYURTEST_SCREEN_PIXELS";
+  const qreal scale = form->devicePixelRatioF();
+  const QRect frame = form->frameGeometry();
+  EXPECT_GE(frame.left(), 0);
+  EXPECT_GE(frame.top(), 0);
+  EXPECT_LE((frame.left() + frame.width()) * scale, pixels[0].toInt());
+  EXPECT_LE((frame.top() + frame.height()) * scale, pixels[1].toInt());
+}
+
 TEST_F(PlacementTest, CentredWhereItFitsElseAtTheTopLeftCorner) {
   if (fits) {
     EXPECT_EQ(form->size(), kClientSize);
