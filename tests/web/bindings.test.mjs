@@ -2,9 +2,10 @@
 // outcomes and totals for the same answers.
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
-import { readFileSync } from 'node:fs';
+import { readdirSync, readFileSync } from 'node:fs';
 import { createRequire } from 'node:module';
 import path from 'node:path';
+import { fileURLToPath } from 'node:url';
 import { before, describe, test } from 'node:test';
 
 const nodeBuild = process.env.AYURTEST_WEB_NODE;  // the folder with engine.cjs and engine.wasm
@@ -83,4 +84,28 @@ describe('bindings against the native engine', () => {
     assert.notEqual(engine.headingOf(129), engine.headingOf(128));
     assert.equal(engine.headingOf(192), engine.headingOf(129));
   });
+});
+
+// The page shows the engine's texts only as the engine gives them: none is copied into its own
+// files, where it would go stale when the bank changes.
+test('the page\'s own files hold none of the engine\'s texts', () => {
+  const webDir = fileURLToPath(new URL('../../web/', import.meta.url));
+  const own = readdirSync(webDir).filter((name) => /\.(html|js|css|webmanifest)$/.test(name))
+    .map((name) => [name, readFileSync(path.join(webDir, name), 'utf8')]);
+  assert.ok(own.some(([name]) => name === 'index.html'));
+  const texts = [];
+  for (let i = 1; i <= engine.StatementCount; ++i) {
+    texts.push(engine.statement(i));
+  }
+  for (const first of [1, 65, 129]) {
+    texts.push(engine.headingOf(first));
+  }
+  for (let points = 0; points <= engine.MaxPoints; ++points) {
+    texts.push(engine.option(points));
+  }
+  for (const [name, content] of own) {
+    for (const text of texts) {
+      assert.ok(!content.includes(text), `${name} holds "${text}"`);
+    }
+  }
 });
