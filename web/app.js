@@ -99,7 +99,10 @@ function updateDisplay() {
 // Said to a screen reader after an answer: the statement where the focus stayed, since nothing
 // else would read it; where the focus moved to the statement, which is read as it gets it, only
 // the block's heading, and that where a block begins, since the heading is new then.
+let announced = false;
+
 function announceStatement(focusMoved) {
+  announced = true;
   const shown = shownIndex();
   const blockStarts = (shown - 1) % engine.BlockSize === 0;
   const heading = blockStarts ? engine.headingOf(shown) : '';
@@ -108,6 +111,7 @@ function announceStatement(focusMoved) {
 }
 
 function announceTotals() {
+  announced = true;
   const names = ['Вата', 'Питта', 'Капха'];
   const parts = names.map((name, block) => `${name}: ${run.total(block)}`);
   page.announcer.textContent = `Общий итог. ${parts.join(', ')}.`;
@@ -182,3 +186,10 @@ listenForKeys({
 updateOptionsInTabOrder();
 updateDisplay();
 document.documentElement.dataset.ready = 'true';
+// The first statement is read out as the window's is when it opens, after what a screen reader
+// says of the page itself; unless the user has already moved on.
+setTimeout(() => {
+  if (!announced && !page.window.hidden) {
+    announceStatement(false);
+  }
+}, 1000);

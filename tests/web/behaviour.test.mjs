@@ -277,6 +277,16 @@ describe('keys and focus', () => {
     });
   }
 
+  test('the first statement is announced once the page has opened', async () => {
+    const page = await session.open();
+    const start = await startState(page);
+    await page.waitForFunction(() => document.getElementById('announcer').textContent !== '',
+      { timeout: 5000 });
+    assert.equal(await page.$eval('#announcer', (p) => p.textContent),
+      `${start.heading}. ${start.statement}`);
+    await page.close();
+  });
+
   test('a reload starts a new test', async () => {
     const page = await session.open();
     const start = await startState(page);

@@ -14,7 +14,10 @@ export const browsers = {
   firefox: { executablePath: process.env.AYURTEST_FIREFOX || '/usr/bin/firefox-esr' },
 };
 
-export async function launch(name = 'chromium') {
+// `shown`: a real window on the X display of the environment, with its accessibility tree
+// open to a screen reader, instead of headless.
+// `url`: the page the window opens with, so that it starts with the focus in that page.
+export async function launch(name = 'chromium', { shown = false, url } = {}) {
   const profile = mkdtempSync(path.join(tmpdir(), `ayurtest-web-${name}-`));
   const options = name === 'firefox'
     ? {
@@ -27,8 +30,12 @@ export async function launch(name = 'chromium') {
     }
     : {
       executablePath: browsers.chromium.executablePath,
-      headless: true,
-      args: [...CHROMIUM_FLAGS, `--user-data-dir=${profile}`],
+      headless: !shown,
+      args: [...CHROMIUM_FLAGS.filter((flag) => !shown || flag !== '--headless'),
+        `--user-data-dir=${profile}`,
+        ...(shown ? ['--force-renderer-accessibility', '--window-size=1280,900',
+          '--disable-features=Translate,TranslateUI', '--lang=ru'] : []),
+        ...(url ? [url] : [])],
     };
   const browser = await puppeteer.launch({ ...options, protocolTimeout: 60000 });
   return {
