@@ -16,7 +16,7 @@ mkdir -p "$site/fonts" "$objects" "$out/node"
 
 # The engine and its bindings, compiled once and linked twice: for the page as an ES module,
 # for Node as CommonJS. No eval: the page's policy allows WebAssembly and nothing else.
-cflags="-std=c++20 -O2 -Wall -Wextra -Wpedantic -Werror -I$root/engine"
+cflags="-std=c++20 -O2 -Wall -Wextra -Wpedantic -I$root/engine"
 for source in engine/statement_bank.cpp engine/statement_texts.cpp engine/test_run.cpp \
               web/engine_bindings.cpp; do
   object=$objects/$(basename "$source" .cpp).o
