@@ -11,6 +11,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHideEvent>
 #include <QImage>
 #include <QKeySequence>
 #include <QShortcut>
@@ -287,6 +288,16 @@ THelpViewer::THelpViewer(QWidget *owner) : QWidget(owner, Qt::Window) {
 
 QString THelpViewer::Announced() const {
   return announcer_ ? announcer_->Text() : QString();
+}
+
+void THelpViewer::hideEvent(QHideEvent *event) {
+  QWidget::hideEvent(event);
+  // A notification shown again with the window would be spoken again, before its title, when
+  // the help is next opened: what was said goes with the window.
+  if (announcer_ && !event->spontaneous()) {
+    announcer_->deleteLater();
+    announcer_ = nullptr;
+  }
 }
 
 void THelpViewer::Announce(const QString &text) {

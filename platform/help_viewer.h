@@ -52,6 +52,9 @@ class THelpViewer : public QWidget {
   // heading the caret reached.
   QString Announced() const;
 
+ protected:
+  void hideEvent(QHideEvent *event) override;
+
  private:
   void ShowHtml(const QString &html);
   // After a link within the page is followed: the caret to its target, which is announced.

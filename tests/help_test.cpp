@@ -162,6 +162,31 @@ TEST_P(HelpReadingTest, KeysMoveTheCaretAndTheViewerNamesLinksAndHeadings) {
 INSTANTIATE_TEST_SUITE_P(Keys, HelpReadingTest, testing::ValuesIn(kHelpReadingCases),
                          [](const auto &info) { return std::string(info.param.name); });
 
+// What the viewer said goes with it: opened again, it is heard from its title, not from a
+// link or heading that was announced before it closed.
+TEST_F(HelpTest, ReopenedHelpRepeatsNothingSaidBefore) {
+  form->Help().SetSearchDirectories({QStringLiteral(AYURTEST_HELP_DIR)});
+  OpenHelp();
+  THelpViewer *viewer = form->Help().Viewer();
+  ASSERT_NE(viewer, nullptr);
+  viewer->activateWindow();
+  ASSERT_TRUE(QTest::qWaitFor(
+      [viewer] { return QGuiApplication::focusWindow() == viewer->windowHandle(); }));
+  QTest::keyClick(viewer->Browser(), Qt::Key_Tab);
+  ASSERT_EQ(viewer->Announced(), QStringLiteral("О тесте, ссылка"));
+  QTest::keyClick(viewer->Browser(), Qt::Key_Escape);
+  ASSERT_FALSE(viewer->isVisible());
+  QCoreApplication::processEvents();
+
+  OpenHelp();
+  ASSERT_TRUE(viewer->isVisible());
+  EXPECT_EQ(viewer->Announced(), QString());
+  for (const TAnnouncer *announcer : viewer->findChildren<TAnnouncer *>()) {
+    EXPECT_FALSE(announcer->isVisible() && !announcer->Text().isEmpty())
+        << "shown again with: " << announcer->Text().toStdString();
+  }
+}
+
 // Read line by line, as a screen reader does, each rating is one line with its meaning, and the
 // meaning is quoted as the window's option shows it.
 TEST_F(HelpTest, EachRatingIsReadAsOneLineWithItsMeaning) {

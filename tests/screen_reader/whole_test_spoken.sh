@@ -163,6 +163,17 @@ expect_announced() {
   expect_said "notification"
   expect_said "$1"
 }
+# Waits up to 5 seconds for one utterance, said after the last step, that holds $1 and then $2:
+# two parts of one line, whatever the screen reader makes of the punctuation between them.
+expect_said_together() {
+  local deadline=$((SECONDS + 5))
+  while ((SECONDS <= deadline)); do
+    spoken_since "$MARK" | grep -q -F -e "$1" && spoken_since "$MARK" | grep -F -e "$1" |
+      grep -q -F -e "$2" && return 0
+    sleep 0.1
+  done
+  fail "the screen reader did not say '$1' and '$2' in one line"
+}
 # Types keys one at a time, as a person would.
 keys() { xdotool key --delay 60 "$@"; }
 
@@ -241,6 +252,37 @@ expect_said "Тест помогает увидеть"
 # cutting that line short, Escape's release reaches it between the help's deactivation and
 # the main window's activation; it then takes the main window as already active and does not
 # say its name (seen in its debug log, in 3 runs of 8 without this pause, none of 8 with it).
+sleep 1
+step
+keys Escape
+expect_said "Аюрведический тест"
+expect_said "Выход"
+
+# Opened again, the help is heard from its title: nothing it announced before it closed is
+# said again. Then the ratings, the help's table of what each means, line by line: each line
+# holds a rating and its meaning.
+step
+reopened=$MARK
+keys alt+Cyrillic_es
+expect_said "Аюрведический тест — справка"
+stale=$(spoken_since "$reopened" | sed -n '1,/Аюрведический тест — справка/p' |
+  grep -e "ссылка" -e "заголовок" -e "notification" || true)
+[ -z "$stale" ] || fail "the help, opened again, first said: $stale"
+expect_said "Аюрведический тест"
+sleep 0.5
+step
+keys Tab Tab Tab
+expect_announced "Пять оценок, ссылка"
+step
+keys Return
+expect_announced "Пять оценок, заголовок"
+for rating in "0 баллов|к вам это описание не относится" "1 балл|объективно в вас что-то такое есть" \
+  "2 балла|эта характеристика подходит вам лишь отчасти" \
+  "3 балла|в целом это вам свойственно, но выражено не так ярко" "4 балла|практически 100"; do
+  step
+  keys Down
+  expect_said_together "${rating%%|*}" "${rating#*|}"
+done
 sleep 1
 step
 keys Escape
