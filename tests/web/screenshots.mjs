@@ -11,7 +11,8 @@ const SIZES = {
   desktop: { width: 1280, height: 800 },
   phone: { width: 360, height: 740, isMobile: true, hasTouch: true, deviceScaleFactor: 1 },
 };
-const SHOWN = ['start', 'a choice made', 'the error message', 'the help', 'the end message', 'the closed page'];
+const SHOWN = ['start', 'a choice made', 'the error message', 'the help', 'the end message', 'the end',
+  'the closed page'];
 
 mkdirSync(outDir, { recursive: true });
 const site = await serveSite(siteDir);
