@@ -12,6 +12,8 @@ const SCREENS = [
   { name: 'phone 360 x 740', viewport: { width: 360, height: 740, isMobile: true, hasTouch: true, deviceScaleFactor: 2 } },
   { name: 'phone 320 x 568', viewport: { width: 320, height: 568, isMobile: true, hasTouch: true, deviceScaleFactor: 2 } },
   { name: 'phone 480 x 800', viewport: { width: 480, height: 800, isMobile: true, hasTouch: true, deviceScaleFactor: 2 } },
+  { name: 'phone on its side, 740 x 360', viewport: { width: 740, height: 360, isMobile: true, hasTouch: true, deviceScaleFactor: 2 } },
+  { name: 'tablet 1024 x 768', viewport: { width: 1024, height: 768, isMobile: true, hasTouch: true, deviceScaleFactor: 2 } },
   // A browser's larger text setting scales the root font size, which the phone layout follows.
   { name: 'phone 360 x 740, text at 200 %', textScale: 2, viewport: { width: 360, height: 740, isMobile: true, hasTouch: true, deviceScaleFactor: 2 } },
 ];
