@@ -37,6 +37,9 @@ cleanup() {
   local speechd pid
   speechd=$(cat "$XDG_RUNTIME_DIR/speech-dispatcher/pid/speech-dispatcher.pid" 2>/dev/null || true)
   for ((i = ${#PIDS[@]} - 1; i >= 0; i--)); do kill "${PIDS[i]}" 2>/dev/null || true; done
+  # Orca busy with a backlog of events ignores TERM.
+  sleep 0.3
+  for pid in "${PIDS[@]}"; do kill -9 "$pid" 2>/dev/null || true; done
   for pid in "$WM_PID" "$XVFB_PID"; do
     [ -z "$pid" ] || kill "$pid" 2>/dev/null || true
   done
