@@ -11,13 +11,16 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QHideEvent>
 #include <QImage>
 #include <QKeySequence>
+#include <QPalette>
 #include <QShortcut>
 #include <QSignalBlocker>
 #include <QStringDecoder>
 #include <QTextBlock>
+#include <QTextCharFormat>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QUrl>
@@ -252,6 +255,9 @@ THelpViewer::THelpViewer(QWidget *owner) : QWidget(owner, Qt::Window) {
   browser->OnLinkSelected([this] { SayWhichLinkIsSelected(); });
   connect(browser_, &QTextEdit::cursorPositionChanged, this,
           &THelpViewer::SayWhichHeadingIsReached);
+  // Qt colours a page's links when it reads the page, from the palette of then: a desktop that
+  // goes dark while the help is open would leave dark blue links on dark grey.
+  browser_->installEventFilter(this);
   // Queued: the browser scrolls to the target itself once this signal returns.
   connect(
       browser_, &QTextBrowser::anchorClicked, this,
@@ -288,6 +294,42 @@ THelpViewer::THelpViewer(QWidget *owner) : QWidget(owner, Qt::Window) {
 
 QString THelpViewer::Announced() const {
   return announcer_ ? announcer_->Text() : QString();
+}
+
+bool THelpViewer::eventFilter(QObject *watched, QEvent *event) {
+  if (watched == browser_ && event->type() == QEvent::PaletteChange) {
+    ColourLinks();
+  }
+  return QWidget::eventFilter(watched, event);
+}
+
+void THelpViewer::ColourLinks() {
+  const QColor colour = browser_->palette().color(QPalette::Link);
+  if (colour == link_colour_) {
+    return;
+  }
+  // Only the links still in the colour they were last given: a page's own colours stay.
+  QTextDocument *page = browser_->document();
+  QList<QPair<int, int>> links;
+  for (QTextBlock block = page->begin(); block.isValid(); block = block.next()) {
+    for (auto part = block.begin(); !part.atEnd(); ++part) {
+      const QTextCharFormat format = part.fragment().charFormat();
+      if (format.isAnchor() && !format.anchorHref().isEmpty() &&
+          format.foreground().color() == link_colour_) {
+        links.append({part.fragment().position(), part.fragment().length()});
+      }
+    }
+  }
+  QTextCharFormat recoloured;
+  recoloured.setForeground(colour);
+  const QSignalBlocker quiet(browser_);  // the caret does not move
+  for (const auto &[position, length] : links) {
+    QTextCursor link(page);
+    link.setPosition(position);
+    link.setPosition(position + length, QTextCursor::KeepAnchor);
+    link.mergeCharFormat(recoloured);
+  }
+  link_colour_ = colour;
 }
 
 void THelpViewer::hideEvent(QHideEvent *event) {
@@ -406,6 +448,8 @@ void THelpViewer::ShowHtml(const QString &html) {
     browser_->setHtml(html);
     browser_->moveCursor(QTextCursor::Start);
   }
+  link_colour_ = QGuiApplication::palette().color(QPalette::Link);  // as Qt gave them
+  ColourLinks();
   caret_block_ = browser_->textCursor().blockNumber();
   // The page's own title, as a browser shows it; a page without one is just "help".
   const QString title = browser_->documentTitle();

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QColor>
 #include <QString>
 #include <QStringList>
 #include <QTextBrowser>
@@ -53,6 +54,7 @@ class THelpViewer : public QWidget {
   QString Announced() const;
 
  protected:
+  bool eventFilter(QObject *watched, QEvent *event) override;
   void hideEvent(QHideEvent *event) override;
 
  private:
@@ -63,10 +65,13 @@ class THelpViewer : public QWidget {
   // a link, and that the line the arrows reached is a heading.
   void SayWhichLinkIsSelected();
   void SayWhichHeadingIsReached();
+  // Gives the page's links the link colour of the viewer's palette of now.
+  void ColourLinks();
   void Announce(const QString &text);
 
   QTextBrowser *browser_;
   TScreenPlacement *placement_;
   TAnnouncer *announcer_ = nullptr;
   int caret_block_ = -1;  // the block the caret was last in, to tell when it enters another
+  QColor link_colour_;    // the colour the page's links were last given
 };

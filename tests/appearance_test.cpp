@@ -13,6 +13,9 @@
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextCharFormat>
+#include <QTextDocument>
 #include <QTimer>
 #include <algorithm>
 #include <cmath>
@@ -22,6 +25,7 @@
 
 #include "engine_text.h"
 #include "fonts.h"
+#include "help_viewer.h"
 #include "message_box.h"
 #include "shown_texts.h"
 #include "statement_bank.h"
@@ -209,6 +213,34 @@ TEST_P(PaletteSwitchTest, WindowKeepsItsColoursAsThePaletteSwitches) {
     EXPECT_EQ(QColor(box.pixel(box.width() - 2, box.height() - 2)).name().toStdString(), "#ffffff");
     EXPECT_EQ(form->Label1->palette().color(form->Label1->foregroundRole()).name().toStdString(),
               step.heading);
+  }
+}
+
+// The help's links follow the palette while the help is open, as its text does.
+TEST_P(PaletteSwitchTest, OpenHelpsLinksFollowThePalette) {
+  ShowWindow();
+  form->Help().SetSearchDirectories({QStringLiteral(AYURTEST_HELP_DIR)});
+  QTest::mouseClick(form->BitBtn4, Qt::LeftButton);
+  THelpViewer *viewer = form->Help().Viewer();
+  ASSERT_NE(viewer, nullptr);
+  QPalette dark = DarkPalette();
+  dark.setColor(QPalette::Link, QColor(0x8a, 0xb4, 0xf8));
+  for (const QPalette &palette : {dark, light_, dark}) {
+    Switch(palette);
+    const QString expected = palette.color(QPalette::Link).name();
+    int links = 0;
+    for (QTextBlock block = viewer->Browser()->document()->begin(); block.isValid();
+         block = block.next()) {
+      for (auto part = block.begin(); !part.atEnd(); ++part) {
+        const QTextCharFormat format = part.fragment().charFormat();
+        if (format.isAnchor() && !format.anchorHref().isEmpty()) {
+          ++links;
+          EXPECT_EQ(format.foreground().color().name().toStdString(), expected.toStdString())
+              << part.fragment().text().toStdString();
+        }
+      }
+    }
+    EXPECT_GE(links, 6);
   }
 }
 
