@@ -5,6 +5,7 @@
 
 #include "display_guard.h"
 #include "fonts.h"
+#include "system_text.h"
 #include "unit2.h"
 #include "utf8_locale.h"
 
@@ -18,11 +19,7 @@ void SetUpApplication() {
   // "Information".
   QGuiApplication::setDesktopFileName(QStringLiteral("ayurtest"));
   QApplication::setStyle(QStringLiteral("Fusion"));
-#ifdef Q_OS_WIN
-  // The Windows build carries the Liberation faces beside the program: Windows and Wine have
-  // fonts named as the layout's that are bitmaps, and other widths.
-  UseBundledFonts(QCoreApplication::applicationDirPath() + QStringLiteral("/fonts"));
-#endif
+  UseCarriedFonts();
   QApplication::setFont(DefaultFont());
 }
 
@@ -31,13 +28,7 @@ int RunApplication(char *programName, const std::function<void(TForm2 &)> &onSho
   char *argv[] = {programName, nullptr};
   // Before Qt reads the locale, so that it finds a UTF-8 one and has nothing to warn about.
   UseUtf8LocaleFromEnvironment();
-#ifdef Q_OS_WIN
-  // Text drawn by FreeType, as on Linux: GDI snaps each letter to whole pixels and the small
-  // faces of the layout come out unevenly spaced, the zeros of "100%" running together.
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-    qputenv("QT_QPA_PLATFORM", "windows:fontengine=freetype");
-  }
-#endif
+  ChooseTextEngine();
   std::optional<QApplication> application;
   {
     const TDisplayGuard noDisplay;
