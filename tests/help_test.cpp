@@ -29,6 +29,20 @@ namespace {
 class HelpTest : public WindowTest {
  protected:
   void OpenHelp() { QTest::mouseClick(form->BitBtn4, Qt::LeftButton); }
+  // Opens the real help and waits for it to have the keyboard, as a reader who opened it by
+  // keyboard has it. The viewer is a window of the main window's own, which counts as active
+  // with it: the wait is for the viewer itself.
+  THelpViewer *OpenHelpToRead() {
+    form->Help().SetSearchDirectories({QStringLiteral(AYURTEST_HELP_DIR)});
+    OpenHelp();
+    THelpViewer *viewer = form->Help().Viewer();
+    if (viewer) {
+      viewer->activateWindow();
+      EXPECT_TRUE(QTest::qWaitFor(
+          [viewer] { return QGuiApplication::focusWindow() == viewer->windowHandle(); }));
+    }
+    return viewer;
+  }
   QString HelpText() const { return form->Help().Viewer()->Browser()->toPlainText(); }
 };
 
@@ -134,14 +148,9 @@ const HelpReadingCase kHelpReadingCases[] = {
 class HelpReadingTest : public HelpTest, public testing::WithParamInterface<HelpReadingCase> {};
 
 TEST_P(HelpReadingTest, KeysMoveTheCaretAndTheViewerNamesLinksAndHeadings) {
-  form->Help().SetSearchDirectories({QStringLiteral(AYURTEST_HELP_DIR)});
-  OpenHelp();
-  THelpViewer *viewer = form->Help().Viewer();
+  THelpViewer *viewer = OpenHelpToRead();
   ASSERT_NE(viewer, nullptr);
   QTextBrowser *browser = viewer->Browser();
-  viewer->activateWindow();
-  ASSERT_TRUE(QTest::qWaitFor(
-      [viewer] { return QGuiApplication::focusWindow() == viewer->windowHandle(); }));
   EXPECT_TRUE(browser->hasFocus());
   // Opening says nothing beyond the window: the screen reader reads the first line with it.
   EXPECT_EQ(viewer->Announced().toStdString(), "");
@@ -165,13 +174,8 @@ INSTANTIATE_TEST_SUITE_P(Keys, HelpReadingTest, testing::ValuesIn(kHelpReadingCa
 // What the viewer said goes with it: opened again, it is heard from its title, not from a
 // link or heading that was announced before it closed.
 TEST_F(HelpTest, ReopenedHelpRepeatsNothingSaidBefore) {
-  form->Help().SetSearchDirectories({QStringLiteral(AYURTEST_HELP_DIR)});
-  OpenHelp();
-  THelpViewer *viewer = form->Help().Viewer();
+  THelpViewer *viewer = OpenHelpToRead();
   ASSERT_NE(viewer, nullptr);
-  viewer->activateWindow();
-  ASSERT_TRUE(QTest::qWaitFor(
-      [viewer] { return QGuiApplication::focusWindow() == viewer->windowHandle(); }));
   QTest::keyClick(viewer->Browser(), Qt::Key_Tab);
   ASSERT_EQ(viewer->Announced(), QStringLiteral("О тесте, ссылка"));
   QTest::keyClick(viewer->Browser(), Qt::Key_Escape);
@@ -190,14 +194,9 @@ TEST_F(HelpTest, ReopenedHelpRepeatsNothingSaidBefore) {
 // Read line by line, as a screen reader does, each rating is one line with its meaning, and the
 // meaning is quoted as the window's option shows it.
 TEST_F(HelpTest, EachRatingIsReadAsOneLineWithItsMeaning) {
-  form->Help().SetSearchDirectories({QStringLiteral(AYURTEST_HELP_DIR)});
-  OpenHelp();
-  THelpViewer *viewer = form->Help().Viewer();
+  THelpViewer *viewer = OpenHelpToRead();
   ASSERT_NE(viewer, nullptr);
   QTextBrowser *browser = viewer->Browser();
-  viewer->activateWindow();
-  ASSERT_TRUE(QTest::qWaitFor(
-      [viewer] { return QGuiApplication::focusWindow() == viewer->windowHandle(); }));
   QStringList lines;
   for (int previous = -1; browser->textCursor().position() != previous;) {
     previous = browser->textCursor().position();
