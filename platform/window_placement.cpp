@@ -145,7 +145,7 @@ void TScreenPlacement::Place() {
     // Centred by its client area, then moved only as far as the frame needs to be on the
     // screen.
     QRect place(QPoint(), client);
-    place.moveCenter(available.center());
+    place.moveCenter(screen->availableGeometry().center());
     const QRect framed = place.marginsAdded(frame);
     place.translate(
         qMax(0, available.left() - framed.left()) - qMax(0, framed.right() - available.right()),
