@@ -14,6 +14,7 @@
 #include <QGuiApplication>
 #include <QHideEvent>
 #include <QImage>
+#include <QKeyEvent>
 #include <QKeySequence>
 #include <QPalette>
 #include <QShortcut>
@@ -31,6 +32,7 @@
 
 #include "fonts.h"
 #include "help_page_shape.h"
+#include "key_position_mnemonics.h"
 
 namespace {
 
@@ -330,6 +332,16 @@ void THelpViewer::ColourLinks() {
     link.mergeCharFormat(recoloured);
   }
   link_colour_ = colour;
+}
+
+void THelpViewer::keyPressEvent(QKeyEvent *event) {
+  // Ctrl and the key that bears W, when no Latin group let Qt's shortcut match it.
+  if (event->modifiers() == Qt::ControlModifier &&
+      LatinLetterAt(event->nativeScanCode()) == QLatin1Char('W')) {
+    close();
+    return;
+  }
+  QWidget::keyPressEvent(event);
 }
 
 void THelpViewer::hideEvent(QHideEvent *event) {

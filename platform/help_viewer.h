@@ -56,6 +56,7 @@ class THelpViewer : public QWidget {
  protected:
   bool eventFilter(QObject *watched, QEvent *event) override;
   void hideEvent(QHideEvent *event) override;
+  void keyPressEvent(QKeyEvent *event) override;
 
  private:
   void ShowHtml(const QString &html);

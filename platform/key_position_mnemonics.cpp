@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QKeyEvent>
 #include <QKeySequence>
+#include <cstring>
 
 namespace {
 
@@ -18,6 +19,12 @@ constexpr LetterKey kRussianKeys[] = {
     {32, u'В'}, {33, u'А'}, {34, u'П'}, {35, u'Р'}, {36, u'О'}, {37, u'Л'}, {38, u'Д'},
     {39, u'Ж'}, {40, u'Э'}, {41, u'Ё'}, {44, u'Я'}, {45, u'Ч'}, {46, u'С'}, {47, u'М'},
     {48, u'И'}, {49, u'Т'}, {50, u'Ь'}, {51, u'Б'}, {52, u'Ю'}};
+
+// The rows of Latin letters by the Linux input code of their first key.
+constexpr struct {
+  quint32 firstInputCode;
+  const char *letters;
+} kLatinRows[] = {{16, "QWERTYUIOP"}, {30, "ASDFGHJKL"}, {44, "ZXCVBNM"}};
 
 // X11 and Wayland report XKB keycodes, which count from 8: the input code + 8. Windows reports
 // the PC keyboard's scan code, which for these keys is the input code itself.
@@ -42,6 +49,16 @@ QChar CyrillicLetterAt(quint32 nativeScanCode) {
   for (const LetterKey &key : kRussianKeys) {
     if (key.inputCode + kScanCodeOffset == nativeScanCode) {
       return QChar(key.letter);
+    }
+  }
+  return {};
+}
+
+QChar LatinLetterAt(quint32 nativeScanCode) {
+  for (const auto &row : kLatinRows) {
+    const quint32 first = row.firstInputCode + kScanCodeOffset;
+    if (nativeScanCode >= first && nativeScanCode < first + std::strlen(row.letters)) {
+      return QLatin1Char(row.letters[nativeScanCode - first]);
     }
   }
   return {};

@@ -14,6 +14,10 @@ class QKeyEvent;
 // it, an XKB keycode: the Linux input code + 8; on Windows the PC scan code) on a Russian
 // keyboard, capital; a null QChar for a key that bears none.
 QChar CyrillicLetterAt(quint32 nativeScanCode);
+// The Latin letter on the same key of a US (QWERTY) keyboard, capital; a null QChar for a key
+// that bears none. Where no Latin group is installed (a Russian layout alone), Qt matches no
+// Ctrl+W when the key that bears W is pressed: this still names it.
+QChar LatinLetterAt(quint32 nativeScanCode);
 
 class TKeyPositionMnemonics : public QObject {
   Q_OBJECT

@@ -105,6 +105,23 @@ INSTANTIATE_TEST_SUITE_P(Keys, HelpClosingTest,
                                                                                  : "controlW");
                          });
 
+// With a Russian layout alone, Ctrl and the key that bears W types Ctrl+Ц, which Qt's Ctrl+W
+// does not match; the help closes all the same. On X11 and Wayland the key's code is 17 + 8,
+// on Windows 17.
+TEST_F(HelpTest, ControlAndTheKeyOfWClosesTheHelpWithoutALatinGroup) {
+  THelpViewer *viewer = OpenHelpToRead();
+  ASSERT_NE(viewer, nullptr);
+#ifdef Q_OS_WIN
+  const quint32 keyOfW = 17;
+#else
+  const quint32 keyOfW = 25;
+#endif
+  QKeyEvent press(QEvent::KeyPress, Qt::Key(0x0426), Qt::ControlModifier, keyOfW, 0, 0,
+                  QStringLiteral("\x17"));
+  QApplication::sendEvent(viewer->Browser(), &press);
+  EXPECT_FALSE(viewer->isVisible());
+}
+
 // Reading the help by keyboard, as with a screen reader: the caret moves line by line, Tab
 // selects the links in turn, Enter follows one and the caret goes to its heading. What a
 // screen reader cannot learn from the plain text, that a line is a heading or a selection a

@@ -1,13 +1,14 @@
 #!/usr/bin/env bash
 # Alt+Н, Alt+С and Alt+В go by the key that bears the letter, whichever group of a two-layout
 # keyboard is active (XVFB_LAYOUT=us,ru: the Latin group, where those keys type Y, C and D;
-# ru,us: the Russian one): New test after a finished test brings OK back, Help opens the help
-# and Exit ends the program.
+# ru,us: the Russian one), and with a Russian layout alone (ru): New test after a finished test
+# brings OK back, Help opens the help, Escape and Ctrl with the key of W close it, and Exit ends
+# the program.
 source "$(dirname "$0")/xvfb_lib.sh"
 
 case ${XVFB_LAYOUT:-} in
-  ru*) new_test=Cyrillic_en help=Cyrillic_es exit=Cyrillic_ve ;;
-  *) new_test=y help=c exit=d ;;
+  ru*) new_test=Cyrillic_en help=Cyrillic_es exit=Cyrillic_ve close=Cyrillic_tse ;;
+  *) new_test=y help=c exit=d close=w ;;
 esac
 
 start_program
@@ -33,9 +34,15 @@ viewer=$(wait_for_window 'Аюрведический тест — справка
 press_in "$viewer" Escape
 wait_until_gone 'Аюрведический тест — справка' || fail "Escape did not close the help"
 xdotool windowfocus --sync "$WINDOW"
+# Ctrl and the key that bears W closes it too, with a Russian layout alone as well.
+press "alt+$help"
+viewer=$(wait_for_window 'Аюрведический тест — справка' 5) || fail "alt+$help did not open the help"
+press_in "$viewer" "ctrl+$close"
+wait_until_gone 'Аюрведический тест — справка' || fail "ctrl+$close did not close the help"
+xdotool windowfocus --sync "$WINDOW"
 
 press "alt+$exit"
 wait_for_exit 2 || fail "alt+$exit did not end the program"
 [ "$EXIT_STATUS" = 0 ] || fail "exit status $EXIT_STATUS; it said: $(cat "$WORK/program.log")"
 echo "PASS: with the layouts $XVFB_LAYOUT, alt+$new_test started a new test, alt+$help opened" \
-  "the help and alt+$exit ended the program"
+  "the help, Escape and ctrl+$close closed it, and alt+$exit ended the program"
