@@ -64,16 +64,7 @@ describe('bindings against the native engine', () => {
   }
 
   test('every text of the bank', () => {
-    const texts = [];
-    for (let i = 1; i <= engine.StatementCount; ++i) {
-      texts.push(engine.statement(i));
-    }
-    for (const first of [1, 65, 129]) {
-      texts.push(engine.headingOf(first));
-    }
-    for (let points = 0; points <= engine.MaxPoints; ++points) {
-      texts.push(engine.option(points));
-    }
+    const texts = engineTexts();
     assert.equal(`${texts.join('\n')}\n`, native('--texts'));
     assert.equal(new Set(texts.slice(0, 192)).size, 192);
   });
@@ -86,13 +77,8 @@ describe('bindings against the native engine', () => {
   });
 });
 
-// The page shows the engine's texts only as the engine gives them: none is copied into its own
-// files, where it would go stale when the bank changes.
-test('the page\'s own files hold none of the engine\'s texts', () => {
-  const webDir = fileURLToPath(new URL('../../web/', import.meta.url));
-  const own = readdirSync(webDir).filter((name) => /\.(html|js|css|webmanifest)$/.test(name))
-    .map((name) => [name, readFileSync(path.join(webDir, name), 'utf8')]);
-  assert.ok(own.some(([name]) => name === 'index.html'));
+// Every text the engine gives: the statements in order, the three headings, the five options.
+function engineTexts() {
   const texts = [];
   for (let i = 1; i <= engine.StatementCount; ++i) {
     texts.push(engine.statement(i));
@@ -103,6 +89,17 @@ test('the page\'s own files hold none of the engine\'s texts', () => {
   for (let points = 0; points <= engine.MaxPoints; ++points) {
     texts.push(engine.option(points));
   }
+  return texts;
+}
+
+// The page shows the engine's texts only as the engine gives them: none is copied into its own
+// files, where it would go stale when the bank changes.
+test('the page\'s own files hold none of the engine\'s texts', () => {
+  const webDir = fileURLToPath(new URL('../../web/', import.meta.url));
+  const own = readdirSync(webDir).filter((name) => /\.(html|js|css|webmanifest)$/.test(name))
+    .map((name) => [name, readFileSync(path.join(webDir, name), 'utf8')]);
+  assert.ok(own.some(([name]) => name === 'index.html'));
+  const texts = engineTexts();
   for (const [name, content] of own) {
     for (const text of texts) {
       assert.ok(!content.includes(text), `${name} holds "${text}"`);
