@@ -7,7 +7,6 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMessageBox>
-#include <QScreen>
 
 #include "window_placement.h"
 
@@ -18,7 +17,9 @@ TMessageBoxHook &Hook() {
   return hook;
 }
 
-// A message box that centres itself on its screen once it knows its own size.
+// A message box placed on its screen as the program's windows are, once it knows its own size:
+// centred, whole with its frame, and drawn again at its size when the screen's density changes
+// while it is open.
 class TCentredMessageBox : public QMessageBox {
  public:
   using QMessageBox::QMessageBox;
@@ -26,17 +27,13 @@ class TCentredMessageBox : public QMessageBox {
  protected:
   void showEvent(QShowEvent *event) override {
     QMessageBox::showEvent(event);
-    if (OnWayland()) {
-      return;
+    if (!placement_) {
+      placement_ = new TScreenPlacement(this, size());
     }
-    const QScreen *screen = QGuiApplication::primaryScreen();
-    if (parentWidget() && parentWidget()->screen()) {
-      screen = parentWidget()->screen();
-    }
-    QRect frame = frameGeometry();
-    frame.moveCenter(screen->availableGeometry().center());
-    move(frame.topLeft());
   }
+
+ private:
+  TScreenPlacement *placement_ = nullptr;
 };
 
 // Lets a box be dismissed only by a key pressed while it is open: the repeats of an Enter held

@@ -33,6 +33,9 @@ TScreenPlacement::TScreenPlacement(QWidget *window, QSize designed,
   }
   Place();
   window->installEventFilter(this);
+  if (window->isVisible()) {
+    WatchPlatformWindow();  // made for a window already showing, which sends no Show again
+  }
   for (QScreen *screen : QGuiApplication::screens()) {
     Watch(screen);
   }
@@ -49,10 +52,8 @@ bool TScreenPlacement::eventFilter(QObject *watched, QEvent *event) {
     }
     return false;
   }
-  if (type == QEvent::Show && window_->windowHandle()) {
-    connect(window_->windowHandle(), &QWindow::screenChanged, this, &TScreenPlacement::FollowScreen,
-            Qt::UniqueConnection);
-    window_->windowHandle()->installEventFilter(this);
+  if (type == QEvent::Show) {
+    WatchPlatformWindow();
   }
   // Closed by the program (the help, say): placed again as at start when shown again.
   if (type == QEvent::Hide && !event->spontaneous()) {
@@ -67,6 +68,16 @@ bool TScreenPlacement::eventFilter(QObject *watched, QEvent *event) {
     PlaceOnceFramed();
   }
   return false;
+}
+
+void TScreenPlacement::WatchPlatformWindow() {
+  QWindow *native = window_->windowHandle();
+  if (!native) {
+    return;
+  }
+  connect(native, &QWindow::screenChanged, this, &TScreenPlacement::FollowScreen,
+          Qt::UniqueConnection);
+  native->installEventFilter(this);
 }
 
 void TScreenPlacement::PlaceOnceFramed() {

@@ -45,6 +45,7 @@ class TScreenPlacement : public QObject {
 
  private:
   void Watch(QScreen *screen);
+  void WatchPlatformWindow();
   void FollowScreen();
   void FollowDensity();
   // Once the window manager's frame is known: the frame whole on the screen.

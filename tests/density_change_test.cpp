@@ -12,6 +12,7 @@
 #include <QScreen>
 #include <QScrollBar>
 #include <QTest>
+#include <QTimer>
 #include <QWindow>
 #include <memory>
 #include <ostream>
@@ -152,6 +153,40 @@ TEST_P(DensityChangeTest, WindowFollowsTheDensityAsIfStartedAtIt) {
   QTest::mouseClick(form->RadioGroup1->Item(2), Qt::LeftButton, {}, QPoint(8, 9));
   QTest::mouseClick(form->BitBtn2, Qt::LeftButton);
   EXPECT_EQ(form->Run().CurrentIndex(), before + 1);
+}
+
+// A message box open through the change: drawn at the new density at its own size, centred on
+// the screen, as if it had opened at that density; Enter still closes it.
+TEST_P(DensityChangeTest, OpenMessageBoxFollowsTheDensity) {
+  const DensityChange change = GetParam();
+  SetScreen(change.screen, change.fromDpi);
+  form = std::make_unique<TForm2>();
+  form->show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+  const TMessageBoxHook hook = SetMessageBoxHook({});
+
+  QSize sizeBefore;
+  bool checked = false;
+  QTimer::singleShot(0, [&] {
+    QWidget *box = QApplication::activeModalWidget();
+    ASSERT_NE(box, nullptr);
+    sizeBefore = box->size();
+    SetScreen(change.screen, change.toDpi);
+    QApplication::processEvents();
+    checked = true;
+    EXPECT_DOUBLE_EQ(box->devicePixelRatioF(), change.toDpi / 96.0);
+    EXPECT_EQ(box->size(), sizeBefore);
+    EXPECT_EQ(Describe(box->windowHandle()->geometry()), Describe(box->geometry()))
+        << "the platform's window is not the widget's size";
+    const QRect available = box->screen()->availableGeometry();
+    EXPECT_TRUE(available.contains(box->windowHandle()->frameGeometry()));
+    const QPoint offset = box->geometry().center() - available.center();
+    EXPECT_LE(offset.manhattanLength(), 2) << offset.x() << "," << offset.y();
+    QTest::keyClick(box, Qt::Key_Return);
+  });
+  ShowMessageBox(form.get(), TMessageKind::Error, QStringLiteral("Не выбран ответ!"));
+  SetMessageBoxHook(hook);
+  EXPECT_TRUE(checked) << "the box was closed before the density changed";
 }
 
 // Twice the density and back, or half and back; on a screen that holds the window at both, and

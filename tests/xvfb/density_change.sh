@@ -2,8 +2,9 @@
 # The desktop's density changed while the program runs (xsettingsd's Xft/DPI, as desktop
 # settings daemons send it): up to twice the density and back down, each after an answer. After
 # each change the window is drawn at the new density, its client area the layout's size at the
-# new scale, and its whole frame is on the screen; the help opens whole on the screen; a whole
-# test is then answered to its end, each answer taken. A screenshot after the change to the
+# new scale, and its whole frame is on the screen; so is a message box open through the change,
+# at its own size; the help opens whole on the screen; a whole test is then answered to its end,
+# each answer taken. A screenshot after the change to the
 # higher density is left at $DPI_SCREENSHOT where that is set.
 SCREEN_W=1920
 SCREEN_H=1200
@@ -68,9 +69,38 @@ start_program
 check_window_at_scale 1
 answer_next
 
+# The box "Error" is open through each change: Enter with nothing chosen opens it, at scale $1.
+# It keeps its size in logical pixels, so its client area is scaled by the change: from
+# $BOX_W x $BOX_H at scale 1.
+open_box() {
+  xdotool windowfocus --sync "$WINDOW"
+  press Return
+  BOX=$(wait_for_window Error 5) || fail "Enter with nothing chosen showed no box at scale $1"
+  if [ "$1" = 1 ]; then
+    read -r _ _ _ _ BOX_W BOX_H <<<"$(settled_geometry "$BOX")"
+  fi
+}
+# The open box drawn at scale $1 (given up to 5 seconds), whole on the screen; Enter closes it.
+check_box_at_scale() {
+  local cw ch
+  for _ in $(seq 100); do
+    read -r _ _ _ _ cw ch <<<"$(frame_geometry "$BOX")"
+    ((cw == BOX_W * $1 && ch == BOX_H * $1)) && break
+    sleep 0.05
+  done
+  ((cw == BOX_W * $1 && ch == BOX_H * $1)) ||
+    fail "the box open through the change to scale $1 is $cw x $ch, not $((BOX_W * $1)) x $((BOX_H * $1))"
+  check_whole "$BOX" "the box at scale $1"
+  press_in "$BOX" Return
+  wait_until_gone Error || fail "Enter did not close the box at scale $1"
+}
+
+scale=1
 for dpi in 192 96; do
+  open_box "$scale"
   set_dpi "$dpi"
   scale=$((dpi / 96))
+  check_box_at_scale "$scale"
   answer_next
   check_window_at_scale "$scale"
   # Minimized and shown again, it still shows its whole layout at the new size.
@@ -90,4 +120,4 @@ done
 
 answer_to_the_end
 kill "$APP_PID"
-echo "PASS: Xft/DPI up and down while running: whole on the screen at each scale; 192 answers taken"
+echo "PASS: Xft/DPI up and down while running: the window, an open box and the help whole on the screen at each scale; 192 answers taken"
