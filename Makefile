@@ -66,7 +66,8 @@ run: build
 	./$(BUILD_DIR)/ayurtest
 
 # The whole suite on the plain build, then again on a build with AddressSanitizer and
-# UndefinedBehaviorSanitizer. Both halves run whatever the first gives; the end says which failed.
+# UndefinedBehaviorSanitizer. Both halves run whatever the first gives; the end says which failed,
+# and names the tests that failed in each.
 # Where `make windows` has built the cross Qt, the plain half checks the Windows build too; its
 # tools are installed first.
 test: build web-checks-deps
@@ -76,6 +77,10 @@ test: build web-checks-deps
 	ctest --test-dir $(BUILD_DIR) --output-on-failure -j $(JOBS) || plain=FAILED; \
 	$(MAKE) --no-print-directory sanitize || sanitized=FAILED; \
 	echo "make test: plain build $$plain, sanitizer build $$sanitized"; \
+	for half in "$$plain $(BUILD_DIR)" "$$sanitized $(SANITIZE_DIR)"; do \
+	  set -- $$half; failed=$$2/Testing/Temporary/LastTestsFailed.log; \
+	  if [ $$1 = FAILED ] && [ -s $$failed ]; then echo "Failed in $$2:"; sed 's/^/  /' $$failed; fi; \
+	done; \
 	[ $$plain = passed ] && [ $$sanitized = passed ]
 
 # The same `make test` inside a fresh, minimal Debian 13 or 12, as a newcomer without a locale
