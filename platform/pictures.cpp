@@ -1,7 +1,10 @@
 #include "pictures.h"
 
+#include <QGuiApplication>
 #include <QPainterPath>
+#include <QPalette>
 
+#include "contrast.h"
 #include "painted_icon.h"
 
 namespace {
@@ -15,8 +18,22 @@ void UseGrid(QPainter &painter, const QRectF &box) {
 // Every picture turns this grey in its disabled look.
 const QColor kDisabledGrey(0x80, 0x80, 0x80);
 
+// A picture's colour on a button: as designed where it stands out from the desktop's button
+// face (3 : 1), lightened on a dark face or darkened on a mid-grey one only as far as needed.
+// Styles draw the face from a little darker than the palette's button colour to half as light
+// again, or a fifth of the way to white for a face near black (Fusion lightens a dark one, then
+// shades it from top to bottom).
 QColor Ink(QIcon::Mode mode, const QColor &color) {
-  return mode == QIcon::Disabled ? kDisabledGrey : color;
+  if (mode == QIcon::Disabled) {
+    return kDisabledGrey;
+  }
+  const QColor button = QGuiApplication::palette().color(QPalette::Button);
+  QColor ink = color;
+  for (const QColor &face :
+       {button.darker(105), button.lighter(150), Mixed(button, Qt::white, 0.2)}) {
+    ink = WithContrast(ink, face, 3.0);
+  }
+  return ink;
 }
 
 QPen RoundPen(const QColor &color, qreal width) {
@@ -72,7 +89,7 @@ void PaintTick(QPainter &painter, const QRectF &box, QIcon::Mode mode) {
     painter.drawPath(stroker.createStroke(tick).simplified());
     return;
   }
-  painter.setPen(RoundPen(QColor(0, 0x80, 0), 18));
+  painter.setPen(RoundPen(Ink(mode, QColor(0, 0x80, 0)), 18));
   painter.drawPath(tick);
 }
 
@@ -121,7 +138,7 @@ void PaintOpenDoor(QPainter &painter, const QRectF &box, QIcon::Mode mode) {
   UseGrid(painter, box);
   const bool disabled = mode == QIcon::Disabled;
   const QColor frame = Ink(mode, QColor(0x40, 0x40, 0x40));
-  const QColor leaf = disabled ? QColor(0xC0, 0xC0, 0xC0) : QColor(0xC0, 0x80, 0x20);
+  const QColor leaf = disabled ? QColor(0xC0, 0xC0, 0xC0) : Ink(mode, QColor(0xC0, 0x80, 0x20));
   // The dark opening of the door frame.
   painter.setPen(RoundPen(frame, 6));
   painter.setBrush(disabled ? QColor(0xE0, 0xE0, 0xE0) : QColor(0x20, 0x20, 0x20));

@@ -10,6 +10,8 @@
 #include <QImage>
 #include <QMessageBox>
 #include <QPalette>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QTest>
@@ -312,6 +314,108 @@ INSTANTIATE_TEST_SUITE_P(
                                 [](const QPalette &) { return DarkPalette(); }},
                     PaletteCase{"turnsLight", [](const QPalette &) { return DarkPalette(); },
                                 [](const QPalette &light) { return light; }}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+// Dark colour schemes people use, as their files give them (qt6ct's) or as the platform theme
+// reads them from GTK (Adwaita-dark): each names its window, base, button, text and highlight.
+struct SchemeCase {
+  const char *name;
+  QRgb window, base, button, text, highlight;
+};
+
+void PrintTo(const SchemeCase &c, std::ostream *os) {
+  *os << c.name;
+}
+
+QPalette SchemePalette(const SchemeCase &scheme) {
+  QPalette palette(QColor::fromRgb(scheme.button), QColor::fromRgb(scheme.window));
+  palette.setColor(QPalette::Base, QColor::fromRgb(scheme.base));
+  for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}) {
+    palette.setColor(role, QColor::fromRgb(scheme.text));
+  }
+  palette.setColor(QPalette::Highlight, QColor::fromRgb(scheme.highlight));
+  return palette;
+}
+
+// The strongest contrast between any pixel of `area` and the colour at `behind` (a point of the
+// same image outside what is drawn): what a person sees of the picture's edge against its
+// background, its smoothed rim included.
+double StrongestContrast(const QImage &image, const QRect &area, QPoint behind) {
+  const QRgb background = image.pixel(behind);
+  double best = 1;
+  for (int y = area.top(); y <= area.bottom(); ++y) {
+    for (int x = area.left(); x <= area.right(); ++x) {
+      best = std::max(best, Contrast(image.pixel(x, y), background));
+    }
+  }
+  return best;
+}
+
+class ControlContrastTest : public AppearanceTest, public testing::WithParamInterface<SchemeCase> {
+ protected:
+  void SetUp() override {
+    AppearanceTest::SetUp();
+    // Switched to while the window is open, as a desktop does.
+    ShowWindow();
+    if (std::string(GetParam().name) != "light") {
+      QApplication::setPalette(SchemePalette(GetParam()));
+      QApplication::processEvents();
+    }
+  }
+
+  static QImage Grab(QWidget *widget) {
+    return widget->grab().toImage().convertToFormat(QImage::Format_RGB32);
+  }
+};
+
+// An unchosen option's circle is all that shows there is an option to choose: its edge has
+// 3 : 1 against the window around it (WCAG 1.4.11).
+TEST_P(ControlContrastTest, EachOptionsCircleStandsOutFromTheWindow) {
+  for (int i = 0; i < form->RadioGroup1->ItemCount(); ++i) {
+    QRadioButton *option = form->RadioGroup1->Item(i);
+    QStyleOptionButton styleOption;
+    styleOption.initFrom(option);
+    const QRect indicator =
+        option->style()->subElementRect(QStyle::SE_RadioButtonIndicator, &styleOption, option);
+    const QImage image = Grab(option);
+    const qreal scale = image.devicePixelRatio();
+    const QRect circle =
+        QRectF(QPointF(indicator.topLeft()) * scale, QSizeF(indicator.size()) * scale)
+            .toAlignedRect()
+            .intersected(image.rect());
+    // The window's own colour: the option's top-left corner, left of the circle's top.
+    const double contrast = StrongestContrast(image, circle, QPoint(0, 0));
+    EXPECT_GE(contrast, 3.0) << "option " << i << ": circle on "
+                             << QColor(image.pixel(0, 0)).name().toStdString();
+  }
+}
+
+// The pictures on the buttons keep 3 : 1 against the button's face.
+TEST_P(ControlContrastTest, EachButtonsPictureStandsOutFromItsFace) {
+  for (QPushButton *button : {form->BitBtn2, form->BitBtn1, form->BitBtn4, form->BitBtn3}) {
+    // The button with its picture alone, so that its caption is not taken for the picture.
+    QPushButton picture(button->icon(), QString(), button->parentWidget());
+    picture.setIconSize(button->iconSize());
+    picture.setGeometry(button->geometry());
+    const QImage image = Grab(&picture);
+    const qreal scale = image.devicePixelRatio();
+    QRect glyph(QPoint(), button->iconSize() * scale);
+    glyph.moveCenter(image.rect().center());
+    // The face beside the picture, on its middle row.
+    const QPoint face(glyph.left() - static_cast<int>(6 * scale), glyph.center().y());
+    const double contrast = StrongestContrast(image, glyph, face);
+    EXPECT_GE(contrast, 3.0) << button->objectName().toStdString() << "'s picture on "
+                             << QColor(image.pixel(face)).name().toStdString();
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Schemes, ControlContrastTest,
+    testing::Values(SchemeCase{"light", 0, 0, 0, 0, 0},  // the desktop's own light palette
+                    SchemeCase{"adwaitaDark", 0x353535, 0x2d2d2d, 0x353535, 0xeeeeec, 0x15539e},
+                    SchemeCase{"qt6ctDarker", 0x222020, 0x3d3d3d, 0x424245, 0xffffff, 0x12608a},
+                    SchemeCase{"qt6ctWaves", 0x010b2c, 0x010b2c, 0x010b2c, 0xb0b0b0, 0x302f2e},
+                    SchemeCase{"qt6ctDusk", 0x7f7f7f, 0x7f7f7f, 0x7f7f7f, 0x000000, 0x308cc6}),
     [](const auto &info) { return std::string(info.param.name); });
 
 struct BoxCase {

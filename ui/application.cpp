@@ -8,6 +8,7 @@
 #include "system_text.h"
 #include "unit2.h"
 #include "utf8_locale.h"
+#include "visible_outline_style.h"
 
 void SetUpApplication() {
   // Titles reach the window system intact whatever locale the program was started in.
@@ -18,7 +19,7 @@ void SetUpApplication() {
   // append it to every window title, and the message boxes must be titled just "Error" and
   // "Information".
   QGuiApplication::setDesktopFileName(QStringLiteral("ayurtest"));
-  QApplication::setStyle(QStringLiteral("Fusion"));
+  QApplication::setStyle(new TVisibleOutlineStyle(QStringLiteral("Fusion")));
   UseCarriedFonts();
   QApplication::setFont(DefaultFont());
 }

@@ -2,7 +2,7 @@
 # The desktop's palette switched to dark and back to light while the program runs, as qt6ct
 # does it (its platform theme rereads its settings file and sets the palette of every widget).
 # After each switch the window's background follows the palette, the statement's box stays
-# white, and an answer is taken.
+# white, an option's circle stands out from the window (3 : 1), and an answer is taken.
 source "$(dirname "$0")/xvfb_lib.sh"
 require_tools import
 
@@ -32,6 +32,28 @@ pixel() {
 box() { pixel 300 120; }
 background() { pixel 300 140; }
 
+# The strongest WCAG contrast between the first option's circle (its square at 17,169 in the
+# client area, 18 pixels wide, the window's own colour in its corner) and that corner's colour:
+# the circle's edge as a person sees it against the window.
+circle_contrast() {
+  import -window "$WINDOW" -depth 8 -crop 18x18+17+169 txt:- 2>/dev/null |
+    grep -o '#[0-9A-F]\{6\}' | awk '
+      function channel(hex,  c) {
+        c = (16 * (index("0123456789ABCDEF", substr(hex, 1, 1)) - 1) + index("0123456789ABCDEF", substr(hex, 2, 1)) - 1) / 255
+        return c <= 0.04045 ? c / 12.92 : ((c + 0.055) / 1.055) ^ 2.4
+      }
+      function luminance(rgb) {
+        return 0.2126 * channel(substr(rgb, 2, 2)) + 0.7152 * channel(substr(rgb, 4, 2)) + 0.0722 * channel(substr(rgb, 6, 2))
+      }
+      NR == 1 { behind = luminance($0) }
+      {
+        l = luminance($0)
+        ratio = l > behind ? (l + 0.05) / (behind + 0.05) : (behind + 0.05) / (l + 0.05)
+        if (ratio > best) best = ratio
+      }
+      END { printf "%.2f\n", best }'
+}
+
 # Whether colour $2 (#RRGGBB) is light ($1 = light) or dark.
 is() {
   local value=$((16#${2:1:2}))
@@ -48,6 +70,11 @@ expect() {
   echo "$1: background $colour, statement box $(box)"
   is "$1" "$colour" || fail "the window's background is $colour, not $1"
   [ "$(box)" = "#FFFFFF" ] || fail "after the switch to $1 the statement's box is $(box), not white"
+  local circle
+  circle=$(circle_contrast)
+  echo "$1: an option's circle stands out from the window at $circle : 1"
+  awk -v r="$circle" 'BEGIN { exit !(r >= 3) }' ||
+    fail "after the switch to $1 an option's circle has $circle : 1 against the window, under 3 : 1"
 }
 
 palette light
