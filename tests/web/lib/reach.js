@@ -1,5 +1,5 @@
 // Brings a fresh page to each state the layout and rules checks look at.
-import { answerByKeys, answersOf } from './window.js';
+import { answerByKeys, answersOf, closeDialogWith } from './window.js';
 
 export const STATES = {
   start: async () => {},
@@ -19,8 +19,7 @@ export const STATES = {
   'the end': async (page) => {
     await answerByKeys(page, answersOf((i) => i % 5));
     await page.waitForSelector('#information[open]');
-    await page.keyboard.press('Enter');
-    await page.waitForFunction(() => !document.querySelector('dialog[open]'));
+    await closeDialogWith(page, 'Enter');
   },
   'the closed page': async (page) => { await page.click('#exit'); },
 };

@@ -44,9 +44,17 @@ export async function openDialog(page) {
   });
 }
 
+// Returns once the page has handled the dialog's closing, not only once the dialog is shut: a
+// dialog loses its `open` at once, and its close event, on which the page acts, comes after.
 export async function closeDialogWith(page, key) {
+  await page.evaluate(() => {
+    const dialog = document.querySelector('dialog[open]');
+    window.dialogHandled = !dialog;
+    // Listeners run in the order they were added: this one after the page's own.
+    dialog?.addEventListener('close', () => { window.dialogHandled = true; }, { once: true });
+  });
   await page.keyboard.press(key);
-  await page.waitForFunction(() => !document.querySelector('dialog[open]'));
+  await page.waitForFunction(() => window.dialogHandled);
 }
 
 // The answers a pattern gives statement 1..192.
