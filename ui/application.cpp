@@ -5,6 +5,7 @@
 
 #include "display_guard.h"
 #include "fonts.h"
+#include "process_end.h"
 #include "system_text.h"
 #include "unit2.h"
 #include "utf8_locale.h"
@@ -42,5 +43,7 @@ int RunApplication(char *programName, const std::function<void(TForm2 &)> &onSho
   if (onShown) {
     onShown(Form2);
   }
-  return QApplication::exec();
+  const int status = QApplication::exec();
+  EndBeforePlatformTeardown(status);
+  return status;
 }
