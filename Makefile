@@ -9,7 +9,7 @@ PACKAGES := cmake make g++ pkg-config libgtest-dev libbenchmark-dev qt6-base-dev
             wmctrl time qt6-gtk-platformtheme \
             orca speech-dispatcher-espeak-ng at-spi2-core dbus libglib2.0-bin dconf-cli \
             qt6-wayland weston xsettingsd qt6-base-private-dev xserver-xephyr x11-xserver-utils \
-            qt6ct imagemagick sway libwayland-dev libxkbcommon-dev
+            qt6ct imagemagick sway libwayland-dev libxkbcommon-dev libxkbcommon-x11-dev
 # Only `make package` needs these.
 PACKAGE_TOOLS := dpkg-dev file
 # Only `make bench` needs this: it counts the instructions of start-up.

@@ -5,6 +5,8 @@
 #include <QKeySequence>
 #include <cstring>
 
+#include "keymap_letters.h"
+
 namespace {
 
 // The Russian (ЙЦУКЕН) letter keys by Linux input code.
@@ -80,7 +82,10 @@ bool TKeyPositionMnemonics::Press(const QKeyEvent &key) {
   if (key.modifiers() != Qt::AltModifier || HasCyrillic(key.text())) {
     return false;
   }
-  const QChar letter = CyrillicLetterAt(key.nativeScanCode());
+  // The keyboard's own Cyrillic layout says which letter the key bears; where it has none (a
+  // Latin layout alone), the key's letter on a standard Russian keyboard.
+  const QChar letter =
+      CyrillicLetterInKeymap(key.nativeScanCode()).value_or(CyrillicLetterAt(key.nativeScanCode()));
   if (letter.isNull()) {
     return false;
   }

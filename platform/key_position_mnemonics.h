@@ -1,7 +1,9 @@
 // The buttons' Cyrillic accelerators (Alt+Н and the like) by the key that bears the letter,
 // whichever keyboard layout group is active. Qt matches a mnemonic by the character the key
 // produces, so with a Latin group active Alt+Н arrives as Alt+Y and matches nothing; the key's
-// position, which the layout does not change, still says which letter it bears.
+// position, which the layout does not change, still says which letter it bears: in the
+// keyboard's own Cyrillic layout where the window system tells it, else on a standard Russian
+// keyboard.
 #pragma once
 
 #include <QChar>

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Alt+Н, Alt+С and Alt+В on Wayland go by the key that bears the letter, whichever group of a
 # two-layout keyboard is active (KEYBOARD_LAYOUTS=us,ru: the Latin group, where those keys
-# type Y, C and D; ru,us: the Russian one). The program runs on Qt's Wayland platform under a
+# type Y, C and D; ru,us: the Russian one; with KEYBOARD_VARIANTS=,phonetic those are N, S and W). The program runs on Qt's Wayland platform under a
 # headless sway; the keys are pressed by their position through a virtual keyboard with the
 # standard keymap of those layouts, as a physical keyboard sends them. New test after a
 # finished test brings OK back, Help opens the help (closed by Escape or Ctrl+W) and Exit ends
@@ -10,6 +10,14 @@
 PROGRAM=$1
 PRESS_KEYS=$2
 LAYOUTS=${KEYBOARD_LAYOUTS:-us,ru}
+VARIANTS=${KEYBOARD_VARIANTS:-}
+# The keys (by position) that bear Н, С and В, and W; on a phonetic Russian layout those are N,
+# S and W, and D, the key of В on a standard one, bears Д and must do nothing ($STRAY).
+if [[ "$VARIANTS" == *phonetic* ]]; then
+  KEY_NEW_TEST=AB06 KEY_HELP=AC02 KEY_EXIT=AD02 STRAY=AC03
+else
+  KEY_NEW_TEST=AD06 KEY_HELP=AB03 KEY_EXIT=AC03 STRAY=
+fi
 TITLE='Аюрведический тест'
 
 source "$(dirname "$0")/wayland_lib.sh"
@@ -60,7 +68,7 @@ APP_PID=$!
 PIDS+=("$APP_PID")
 wait_for_title "$TITLE" 10 || fail "the window did not appear: $(cat "$WORK/program.log")"
 
-coproc KEYS { "$PRESS_KEYS" "$LAYOUTS" 2>&1; }
+coproc KEYS { "$PRESS_KEYS" "$LAYOUTS" "$VARIANTS" 2>&1; }
 PIDS+=("$KEYS_PID")
 # Presses the chords given (XKB key names) and waits until the compositor has them.
 press() {
@@ -85,6 +93,12 @@ enter_until_error() {
 # A new keyboard takes the compositor a moment to settle, and keys before that are lost.
 enter_until_error 20 "Enter with nothing chosen showed no error"
 
+if [ -n "$STRAY" ]; then
+  press "LALT+$STRAY"
+  sleep 0.5
+  kill -0 "$APP_PID" 2>/dev/null || fail "alt and the key $STRAY, which bears no accelerator here, ended the program"
+fi
+
 # A finished test: the digits' and Enter's keys, 192 answers; the end message only after the
 # last.
 digits=(AE10 AE01 AE02 AE03 AE04)
@@ -99,19 +113,19 @@ wait_until_gone Information || fail "Enter did not dismiss the end message"
 
 # The button clicks a moment after its accelerator, as a pressed button does; Enter with
 # nothing chosen then brings the error message, and does nothing before.
-press LALT+AD06
+press "LALT+$KEY_NEW_TEST"
 enter_until_error 10 "alt and the key of Н did not start a new test"
 
 # The help closes with Escape and with Ctrl and the key of W (Ц in the Russian group), and the
 # keys go to the main window again.
 for close in ESC LCTL+AD02; do
-  press LALT+AB03
+  press "LALT+$KEY_HELP"
   wait_for_title "$TITLE — справка" 5 || fail "alt and the key of С did not open the help"
   press "$close"
   wait_until_gone "$TITLE — справка" || fail "$close did not close the help"
 done
 
-press LALT+AC03
+press "LALT+$KEY_EXIT"
 for _ in $(seq 100); do
   kill -0 "$APP_PID" 2>/dev/null || break
   sleep 0.02
@@ -120,5 +134,5 @@ done
 status=0
 wait "$APP_PID" || status=$?
 [ "$status" = 0 ] || fail "exit status $status; it said: $(cat "$WORK/program.log")"
-echo "PASS: on Wayland with the layouts $LAYOUTS, the keys of Н, С and В with alt started a" \
+echo "PASS: on Wayland with the layouts $LAYOUTS ($VARIANTS), the keys of Н, С and В with alt started a" \
   "new test, opened the help (closed by Escape and by Ctrl+W) and ended the program"

@@ -4,7 +4,7 @@
 // Y and Н, LALT the left Alt). The compositor passes the keycodes and modifier state on to the
 // focused window, so the window sees exactly what the key at that position sends.
 //
-// Usage: press_keys LAYOUTS   e.g. press_keys us,ru
+// Usage: press_keys LAYOUTS [VARIANTS]   e.g. press_keys us,ru   or   press_keys us,ru ,phonetic
 // Each line read is a list of chords (LALT+AD06 AE02 RTRN): each chord's keys go down in
 // order, then up in reverse order. "done" is written once the compositor has them all. One
 // keyboard serves all lines: compositors settle a new keyboard in their own time, and keys
@@ -114,14 +114,14 @@ Chords ParseLine(xkb_keymap *keymap, const std::string &line) {
 }  // namespace
 
 int main(int argc, char **argv) {
-  if (argc != 2)
-    return Fail("usage: press_keys LAYOUTS, then lines of chords on its input");
+  if (argc != 2 && argc != 3)
+    return Fail("usage: press_keys LAYOUTS [VARIANTS], then lines of chords on its input");
 
   using ContextPtr = std::unique_ptr<xkb_context, decltype(&xkb_context_unref)>;
   using KeymapPtr = std::unique_ptr<xkb_keymap, decltype(&xkb_keymap_unref)>;
   using StatePtr = std::unique_ptr<xkb_state, decltype(&xkb_state_unref)>;
   ContextPtr context(xkb_context_new(XKB_CONTEXT_NO_FLAGS), xkb_context_unref);
-  const xkb_rule_names names = {"evdev", "pc105", argv[1], "", ""};
+  const xkb_rule_names names = {"evdev", "pc105", argv[1], argc == 3 ? argv[2] : "", ""};
   KeymapPtr keymap(
       context ? xkb_keymap_new_from_names(context.get(), &names, XKB_KEYMAP_COMPILE_NO_FLAGS)
               : nullptr,
