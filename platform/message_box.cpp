@@ -5,6 +5,7 @@
 #include <QFontDatabase>
 #include <QFontMetrics>
 #include <QGuiApplication>
+#include <QHash>
 #include <QKeyEvent>
 #include <QMessageBox>
 
@@ -36,9 +37,10 @@ class TCentredMessageBox : public QMessageBox {
   TScreenPlacement *placement_ = nullptr;
 };
 
-// Lets a box be dismissed only by a key pressed while it is open: the repeats of an Enter held
-// down since it opened the box would otherwise close it again at once, before the text could be
-// read.
+// Lets a box be dismissed only by a key pressed while it is open: an Enter held down since it
+// opened the box would otherwise close it again with its repeats, before the text could be
+// read. Qt marks most repeats, but on X11 not all: there a repeat comes as a release and a
+// press of the same moment, which a key let go and pressed anew never is.
 class TRepeatGuard : public QObject {
  public:
   explicit TRepeatGuard(QWidget *box) : QObject(box), box_(box) { qApp->installEventFilter(this); }
@@ -50,7 +52,7 @@ class TRepeatGuard : public QObject {
     }
     const auto *key = static_cast<QKeyEvent *>(event);
     const auto *receiver = qobject_cast<QWidget *>(watched);
-    if (!key->isAutoRepeat() || !receiver || receiver->window() != box_) {
+    if (!receiver || receiver->window() != box_) {
       return false;
     }
     switch (key->key()) {
@@ -58,14 +60,21 @@ class TRepeatGuard : public QObject {
       case Qt::Key_Enter:
       case Qt::Key_Escape:
       case Qt::Key_Space:
-        return true;
+        break;
       default:
         return false;
     }
+    if (event->type() == QEvent::KeyRelease) {
+      released_[key->key()] = key->timestamp();
+      return key->isAutoRepeat();
+    }
+    return key->isAutoRepeat() ||
+           (key->timestamp() != 0 && released_.value(key->key()) == key->timestamp());
   }
 
  private:
   QWidget *box_;
+  QHash<int, quint64> released_;  // when each key was last let go in the box
 };
 
 // The width, in logical pixels, of a title bar that shows `title` whole.

@@ -136,6 +136,42 @@ TEST(MessageBoxRepeatTest, HeldKeyLeavesTheBoxOpenUntilPressedAgain) {
   }
 }
 
+// On X11 most repeats come unmarked, each as a release and a press of the same moment: those
+// leave the box open too; the key let go and pressed anew, later, dismisses it.
+TEST(MessageBoxRepeatTest, UnmarkedRepeatsOfTheSameMomentLeaveTheBoxOpen) {
+  for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape, Qt::Key_Space}) {
+    bool stayedOpen = false;
+    bool openAfterRelease = false;
+    ShowAndDismiss(TMessageKind::Error, QStringLiteral("Не выбран ответ!"), [&](QMessageBox &box) {
+      QWidget *button = box.buttons().value(0);
+      quint64 time = 1000;
+      const auto send = [&](QEvent::Type type) {
+        QKeyEvent event(type, key, Qt::NoModifier);
+        event.setTimestamp(time);
+        QApplication::sendEvent(button, &event);
+      };
+      for (int i = 0; i < 5; ++i) {
+        time += 40;  // the X server's repeat rate
+        send(QEvent::KeyRelease);
+        send(QEvent::KeyPress);
+      }
+      QTest::qWait(200);  // longer than a button's animated click
+      stayedOpen = box.isVisible();
+      time += 30;  // let go at last
+      send(QEvent::KeyRelease);
+      QTest::qWait(200);
+      openAfterRelease = box.isVisible();
+      time += 150;  // and pressed anew
+      send(QEvent::KeyPress);
+      send(QEvent::KeyRelease);
+    });
+    EXPECT_TRUE(stayedOpen) << QKeySequence(key).toString().toStdString();
+    EXPECT_TRUE(openAfterRelease) << QKeySequence(key).toString().toStdString();
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr)
+        << QKeySequence(key).toString().toStdString();
+  }
+}
+
 TEST(MessageBoxHookTest, HookSeesTheRequestInsteadOfABox) {
   std::vector<std::pair<TMessageKind, QString>> asked;
   const TMessageBoxHook previous = SetMessageBoxHook(
