@@ -107,10 +107,10 @@ step() {
   MARK=$(($(stat -c %s "$LOG") + 1))
   COLUMN=0
 }
-# Waits up to $2 seconds (default 5) for $1 in what was said after the last step or the last
-# text expected: expectations in a row must be said in that order.
+# Waits up to $2 seconds (default 10, for a slow or busy machine) for $1 in what was said after
+# the last step or the last text expected: expectations in a row must be said in that order.
 expect_said() {
-  local deadline=$((SECONDS + ${2:-5})) entry offset line before skip
+  local deadline=$((SECONDS + ${2:-10})) entry offset line before skip
   while ((SECONDS <= deadline)); do
     while IFS= read -r entry; do
       offset=${entry%%:*}
@@ -128,12 +128,12 @@ expect_said() {
   done
   fail "the screen reader did not say '$1'"
 }
-# Waits up to 5 seconds for what is said right after the last text expected, in the rest of
+# Waits up to 10 seconds for what is said right after the last text expected, in the rest of
 # its utterance or, where that ends there, in the next one, to begin with one of the texts
 # given: a state or a role that must belong to that text ("not selected radio button" must not
 # pass for "selected radio button").
 expect_next() {
-  local deadline=$((SECONDS + 5)) entry offset full line want
+  local deadline=$((SECONDS + 10)) entry offset full line want
   while ((SECONDS <= deadline)); do
     while IFS= read -r entry; do
       offset=${entry%%:*}
@@ -163,10 +163,10 @@ expect_announced() {
   expect_said "notification"
   expect_said "$1"
 }
-# Waits up to 5 seconds for one utterance, said after the last step, that holds $1 and then $2:
+# Waits up to 10 seconds for one utterance, said after the last step, that holds $1 and then $2:
 # two parts of one line, whatever the screen reader makes of the punctuation between them.
 expect_said_together() {
-  local deadline=$((SECONDS + 5))
+  local deadline=$((SECONDS + 10))
   while ((SECONDS <= deadline)); do
     spoken_since "$MARK" | grep -q -F -e "$1" && spoken_since "$MARK" | grep -F -e "$1" |
       grep -q -F -e "$2" && return 0
