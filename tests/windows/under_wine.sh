@@ -70,8 +70,10 @@ drive() {
   local error
   error=$(wait_for_window Error 30) || fail "$SHOTS: no error message for OK without a choice"
   shot "$error" error
-  press_in "$error" Escape
-  wait_until_gone Error || fail "$SHOTS: Escape did not dismiss the error message"
+  # Closed with Enter, as a person closes it: the next Enter must then take the first answer,
+  # or the end message would not come after the 192nd.
+  press_in "$error" Return
+  wait_until_gone Error || fail "$SHOTS: Enter did not dismiss the error message"
 
   xdotool windowfocus --sync "$WINDOW"
   finish_test_by_keyboard 1 2
