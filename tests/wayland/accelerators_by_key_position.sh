@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
 # Alt+Н, Alt+С and Alt+В on Wayland go by the key that bears the letter, whichever group of a
 # two-layout keyboard is active (KEYBOARD_LAYOUTS=us,ru: the Latin group, where those keys
-# type Y, C and D; ru,us: the Russian one; with KEYBOARD_VARIANTS=,phonetic those are N, S and W). The program runs on Qt's Wayland platform under a
-# headless sway; the keys are pressed by their position through a virtual keyboard with the
-# standard keymap of those layouts, as a physical keyboard sends them. New test after a
-# finished test brings OK back, Help opens the help (closed by Escape or Ctrl+W) and Exit ends
-# the program.
+# type Y, C and D; ru,us: the Russian one; with KEYBOARD_VARIANTS=,phonetic those are N, S and
+# W), and with a Russian layout alone (ru), where Qt matches no Ctrl+W. The program runs on Qt's
+# Wayland platform under a headless sway; the keys are pressed by their position through a
+# virtual keyboard with the standard keymap of those layouts, as a physical keyboard sends them.
+# New test after a finished test brings OK back, Help opens the help (closed by Escape or Ctrl
+# and the key of W) and Exit ends the program.
 # $1 is the program, $2 the virtual keyboard (press_keys).
 PROGRAM=$1
 PRESS_KEYS=$2
