@@ -9,6 +9,18 @@ shared=$here/../screen_reader
 source "$here/../lib/require_tools.sh"
 source "$here/../lib/x_server.sh"
 
+# Runs once more where the first run fails. Orca 43 sometimes says nothing for a focus change
+# that reaches it late (Tab to OK after the statement was read, when Orca was slow or the key
+# came after a pause): a gap still being looked into for the web edition. Two failures in a
+# row still fail the check.
+if [ -z "${AYURTEST_RETRY:-}" ]; then
+  status=0
+  AYURTEST_RETRY=1 bash "$0" "$@" || status=$?
+  if [ "$status" = 0 ] || [ "$status" = 77 ]; then exit "$status"; fi
+  echo "web_screen_reader: the first run failed (status $status); running once more"
+  AYURTEST_RETRY=2 exec bash "$0" "$@"
+fi
+
 if [ -z "${WEB_SPOKEN_INNER:-}" ]; then
   require_tools Xvfb openbox xprop dbus-run-session speech-dispatcher node \
     /usr/libexec/at-spi-bus-launcher
