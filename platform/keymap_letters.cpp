@@ -144,17 +144,25 @@ Keymap WaylandKeymap(xkb_context *context) {
   return std::move(request.keymap);
 }
 
+// The Cyrillic letter, capital, that `keycode` gives unshifted in `layout`; a null QChar for
+// none.
+QChar CyrillicLetterIn(xkb_keymap *keymap, xkb_keycode_t keycode, xkb_layout_index_t layout) {
+  const xkb_keysym_t *symbols = nullptr;
+  if (xkb_keymap_key_get_syms_by_level(keymap, keycode, layout, 0, &symbols) != 1) {
+    return QChar();
+  }
+  const char32_t c = xkb_keysym_to_utf32(symbols[0]);
+  return c >= 0x400 && c <= 0x4FF ? QChar(static_cast<char16_t>(c)).toUpper() : QChar();
+}
+
 // A layout counts as Cyrillic when most of the letter keys give Cyrillic letters in it.
 bool IsCyrillicLayout(xkb_keymap *keymap, xkb_layout_index_t layout) {
   int cyrillic = 0;
   // The three rows of letter keys: Q to ], A to ', Z to /; the X11 keycodes count from 8.
-  for (const auto &[first, last] : {std::pair{24, 35}, std::pair{38, 48}, std::pair{52, 61}}) {
-    for (int keycode = first; keycode <= last; ++keycode) {
-      const xkb_keysym_t *symbols = nullptr;
-      if (xkb_keymap_key_get_syms_by_level(keymap, keycode, layout, 0, &symbols) == 1) {
-        const char32_t c = xkb_keysym_to_utf32(symbols[0]);
-        cyrillic += c >= 0x400 && c <= 0x4FF;
-      }
+  for (const auto &[first, last] :
+       {std::pair{24u, 35u}, std::pair{38u, 48u}, std::pair{52u, 61u}}) {
+    for (xkb_keycode_t keycode = first; keycode <= last; ++keycode) {
+      cyrillic += !CyrillicLetterIn(keymap, keycode, layout).isNull();
     }
   }
   return cyrillic >= 20;
@@ -177,15 +185,9 @@ std::optional<QChar> CyrillicLetterInKeymap(quint32 nativeScanCode) {
     return std::nullopt;
   }
   for (xkb_layout_index_t layout = 0; layout < xkb_keymap_num_layouts(keymap.get()); ++layout) {
-    if (!IsCyrillicLayout(keymap.get(), layout)) {
-      continue;
+    if (IsCyrillicLayout(keymap.get(), layout)) {
+      return CyrillicLetterIn(keymap.get(), nativeScanCode, layout);
     }
-    const xkb_keysym_t *symbols = nullptr;
-    if (xkb_keymap_key_get_syms_by_level(keymap.get(), nativeScanCode, layout, 0, &symbols) != 1) {
-      return QChar();
-    }
-    const char32_t c = xkb_keysym_to_utf32(symbols[0]);
-    return c >= 0x400 && c <= 0x4FF ? QChar(static_cast<char16_t>(c)).toUpper() : QChar();
   }
   return std::nullopt;
 }
