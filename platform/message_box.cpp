@@ -1,12 +1,15 @@
 #include "message_box.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QDialogButtonBox>
 #include <QFontDatabase>
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QHash>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QMessageBox>
 
 #include "window_placement.h"
@@ -16,6 +19,31 @@ namespace {
 TMessageBoxHook &Hook() {
   static TMessageBoxHook hook;
   return hook;
+}
+
+// A box's text, offered to screen readers as a paragraph rather than a label. Its words reach
+// them once, as the box's description; a plain label would also be found among the box's labels
+// that name nothing and be said a second time (Orca 43 does both). As a paragraph it is still
+// there to review.
+class TBoxTextAccessible : public QAccessibleWidget {
+ public:
+  explicit TBoxTextAccessible(QLabel *label) : QAccessibleWidget(label, QAccessible::Paragraph) {}
+
+  QString text(QAccessible::Text which) const override {
+    if (which == QAccessible::Name) {
+      return static_cast<const QLabel *>(widget())->text();
+    }
+    return QAccessibleWidget::text(which);
+  }
+};
+
+QAccessibleInterface *BoxTextFactory(const QString &className, QObject *object) {
+  if (className != QLatin1String("QLabel") || !object ||
+      object->objectName() != QLatin1String("qt_msgbox_label") ||
+      !qobject_cast<QMessageBox *>(object->parent())) {
+    return nullptr;
+  }
+  return new TBoxTextAccessible(static_cast<QLabel *>(object));
 }
 
 // A message box placed on its screen as the program's windows are, once it knows its own size:
@@ -101,14 +129,18 @@ void ShowMessageBox(QWidget *owner, TMessageKind kind, const QString &text) {
     Hook()(kind, text);
     return;
   }
+  static const bool factoryInstalled = [] {
+    QAccessible::installFactory(BoxTextFactory);
+    return true;
+  }();
+  Q_UNUSED(factoryInstalled);
   const bool error = kind == TMessageKind::Error;
   TCentredMessageBox box(error ? QMessageBox::Critical : QMessageBox::Information,
                          error ? QStringLiteral("Error") : QStringLiteral("Information"), text,
                          QMessageBox::Ok, owner);
   box.setObjectName(error ? QStringLiteral("ErrorBox") : QStringLiteral("InformationBox"));
-  // Screen readers say an alert's text after its title. Orca 43 finds it among the box's
-  // labels; Orca 48 takes the description first and skips labels of fewer than three words,
-  // which would leave "Тест окончен." unsaid.
+  // Screen readers say an alert's description after its title. Orca 48 would skip a label of
+  // fewer than three words, which would leave "Тест окончен." unsaid.
   box.setAccessibleDescription(text);
   // A plain "OK", whatever pictures or mnemonics ("&OK" under GNOME) the desktop theme would
   // give dialog buttons.

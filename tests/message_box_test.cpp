@@ -19,7 +19,8 @@ namespace {
 struct SeenBox {
   QString title;
   QString text;
-  QString spoken;  // what a screen reader is given to say after the title
+  QString spoken;               // what a screen reader is given to say after the title
+  bool textAlsoALabel = false;  // which a screen reader would say a second time
   QMessageBox::Icon icon = QMessageBox::NoIcon;
   QStringList buttons;
   bool modal = false;
@@ -50,7 +51,13 @@ SeenBox ShowAndDismiss(TMessageKind kind, const QString &text,
     EXPECT_TRUE(QTest::qWaitForWindowExposed(box));
     seen.title = box->windowTitle();
     seen.text = box->text();
-    seen.spoken = QAccessible::queryAccessibleInterface(box)->text(QAccessible::Description);
+    QAccessibleInterface *access = QAccessible::queryAccessibleInterface(box);
+    seen.spoken = access->text(QAccessible::Description);
+    for (int i = 0; i < access->childCount(); ++i) {
+      const QAccessibleInterface *child = access->child(i);
+      seen.textAlsoALabel |=
+          child->role() == QAccessible::StaticText && child->text(QAccessible::Name) == box->text();
+    }
     seen.icon = box->icon();
     for (QAbstractButton *button : box->buttons()) {
       seen.buttons << button->text();
@@ -81,6 +88,7 @@ TEST_P(MessageBoxTest, ErrorBoxIsDismissed) {
   EXPECT_EQ(seen.title, QStringLiteral("Error"));
   EXPECT_EQ(seen.text, QStringLiteral("Не выбран ответ!"));
   EXPECT_EQ(seen.spoken, seen.text);
+  EXPECT_FALSE(seen.textAlsoALabel);
   EXPECT_EQ(seen.icon, QMessageBox::Critical);
   EXPECT_EQ(seen.buttons, QStringList({"OK"}));
   EXPECT_TRUE(seen.modal);
@@ -94,6 +102,7 @@ TEST_P(MessageBoxTest, InformationBoxIsDismissed) {
   EXPECT_EQ(seen.title, QStringLiteral("Information"));
   EXPECT_EQ(seen.text, QStringLiteral("Тест окончен."));
   EXPECT_EQ(seen.spoken, seen.text);
+  EXPECT_FALSE(seen.textAlsoALabel);
   EXPECT_EQ(seen.icon, QMessageBox::Information);
   EXPECT_EQ(seen.buttons, QStringList({"OK"}));
   EXPECT_TRUE(seen.centred);

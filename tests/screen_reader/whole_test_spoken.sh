@@ -186,11 +186,13 @@ PIDS+=("$APP_PID")
 expect_said "Аюрведический тест" 15
 expect_said "ТИП ТЕЛА ВАТА. 1. Я довольно высок ростом (или очень низкого роста)." 10
 
-# Enter with nothing chosen: the error message, read as an alert.
+# Enter with nothing chosen: the error message, read as an alert, its text once, then the
+# button that has the focus.
 step
 keys Return
 expect_said "Error"
 expect_said "Не выбран ответ!"
+expect_next "OK"
 keys Escape
 sleep 0.5
 
@@ -322,6 +324,7 @@ done
 answer 192
 expect_said "Information" 10
 expect_said "Тест окончен."
+expect_next "OK"
 
 # Once the end message is dismissed, the totals are read.
 # Statement 1 got 3 points (2, then Down), every other statement i got points i.
