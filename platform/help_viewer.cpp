@@ -30,6 +30,7 @@
 #include <cerrno>
 #include <functional>
 
+#include "contrast.h"
 #include "fonts.h"
 #include "help_page_shape.h"
 #include "key_position_mnemonics.h"
@@ -306,7 +307,11 @@ bool THelpViewer::eventFilter(QObject *watched, QEvent *event) {
 }
 
 void THelpViewer::ColourLinks() {
-  const QColor colour = browser_->palette().color(QPalette::Link);
+  // Readable as text on the page, whatever a desktop's scheme pairs them with: qt6ct's dark
+  // scheme gives its links 2.8 : 1 against its own page colour.
+  const QPalette palette = browser_->palette();
+  const QColor colour =
+      WithContrast(palette.color(QPalette::Link), palette.color(QPalette::Base), 4.5);
   if (colour == link_colour_) {
     return;
   }

@@ -25,6 +25,7 @@
 #include <memory>
 #include <vector>
 
+#include "contrast.h"
 #include "engine_text.h"
 #include "fonts.h"
 #include "help_viewer.h"
@@ -218,7 +219,9 @@ TEST_P(PaletteSwitchTest, WindowKeepsItsColoursAsThePaletteSwitches) {
   }
 }
 
-// The help's links follow the palette while the help is open, as its text does.
+// The help's links follow the palette while the help is open, as its text does: in the
+// palette's own link colour where that reads as text on the page (4.5 : 1), else in one moved
+// just far enough toward white or black.
 TEST_P(PaletteSwitchTest, OpenHelpsLinksFollowThePalette) {
   ShowWindow();
   form->Help().SetSearchDirectories({QStringLiteral(AYURTEST_HELP_DIR)});
@@ -227,9 +230,24 @@ TEST_P(PaletteSwitchTest, OpenHelpsLinksFollowThePalette) {
   ASSERT_NE(viewer, nullptr);
   QPalette dark = DarkPalette();
   dark.setColor(QPalette::Link, QColor(0x8a, 0xb4, 0xf8));
-  for (const QPalette &palette : {dark, light_, dark}) {
-    Switch(palette);
-    const QString expected = palette.color(QPalette::Link).name();
+  QPalette qt6ctDarker = DarkPalette();  // qt6ct's "darker": 2.8 : 1 as it comes
+  qt6ctDarker.setColor(QPalette::Base, QColor(0x3d, 0x3d, 0x3d));
+  qt6ctDarker.setColor(QPalette::Link, QColor(0x09, 0x86, 0xd3));
+  const struct {
+    const char *name;
+    QPalette palette;
+    bool ownColour;  // whether the palette's link colour is kept as it is
+  } steps[] = {{"dark", dark, true},
+               {"light", light_, true},
+               {"qt6ct darker", qt6ctDarker, false},
+               {"dark again", dark, true},
+               {"qt6ct darker again", qt6ctDarker, false},
+               {"light again", light_, true}};
+  for (const auto &step : steps) {
+    SCOPED_TRACE(step.name);
+    Switch(step.palette);
+    const QColor link = step.palette.color(QPalette::Link);
+    const QColor page = step.palette.color(QPalette::Base);
     int links = 0;
     for (QTextBlock block = viewer->Browser()->document()->begin(); block.isValid();
          block = block.next()) {
@@ -237,8 +255,12 @@ TEST_P(PaletteSwitchTest, OpenHelpsLinksFollowThePalette) {
         const QTextCharFormat format = part.fragment().charFormat();
         if (format.isAnchor() && !format.anchorHref().isEmpty()) {
           ++links;
-          EXPECT_EQ(format.foreground().color().name().toStdString(), expected.toStdString())
-              << part.fragment().text().toStdString();
+          const QColor shown = format.foreground().color();
+          EXPECT_EQ(shown == link, step.ownColour)
+              << part.fragment().text().toStdString() << " " << shown.name().toStdString();
+          EXPECT_GE(ContrastRatio(shown, page), 4.5) << part.fragment().text().toStdString();
+          // Still a link colour: the scheme's hue, only lighter or darker.
+          EXPECT_NEAR(shown.hslHue(), link.hslHue(), 6) << shown.name().toStdString();
         }
       }
     }
