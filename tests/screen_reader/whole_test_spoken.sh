@@ -4,55 +4,13 @@
 # at each step, what Orca said is checked. Usage: whole_test_spoken.sh PROGRAM
 set -euo pipefail
 
-here=$(cd "$(dirname "$0")" && pwd)
-source "$here/../lib/require_tools.sh"
-source "$here/../lib/x_server.sh"
-
-if [ -z "${SPOKEN_TEST_INNER:-}" ]; then
-  require_tools Xvfb openbox xdotool xprop dbus-run-session speech-dispatcher \
-    /usr/libexec/at-spi-bus-launcher
-  if [ ! -d /usr/lib/python3/dist-packages/orca ]; then
-    echo "SKIPPED: the orca screen reader is not installed (make deps installs it)"
-    exit 77
-  fi
-  # A session bus of its own, gone with the test.
-  export SPOKEN_TEST_INNER=1
-  exec dbus-run-session -- "$0" "$@"
-fi
+source "$(dirname "$0")/../lib/orca_desktop.sh"
+orca_desktop_session "$0" "$@"
 
 PROGRAM=$(readlink -f "${1:?usage: $0 PROGRAM}")
-WORK=$(mktemp -d)
-# Speech settings and state of its own: an earlier run's stuck speech-dispatcher must not be
-# found again.
-export HOME=$WORK/home XDG_RUNTIME_DIR=$WORK/run XDG_CONFIG_HOME=$WORK/home/.config \
-  XDG_CACHE_HOME=$WORK/home/.cache XDG_DATA_HOME=$WORK/home/.local/share
-mkdir -p "$XDG_CONFIG_HOME/speech-dispatcher" "$XDG_RUNTIME_DIR" "$XDG_CACHE_HOME" \
-  "$XDG_DATA_HOME"
-chmod 700 "$XDG_RUNTIME_DIR"
-cp "$here/speechd.conf" "$XDG_CONFIG_HOME/speech-dispatcher/speechd.conf"
-export LANG=C.UTF-8 LC_ALL=C.UTF-8
+orca_desktop_start
 unset QT_QPA_PLATFORM XDG_CURRENT_DESKTOP QT_QPA_PLATFORMTHEME
-
-PIDS=()
-APP_PID=
-XVFB_PID=
-WM_PID=
-cleanup() {
-  local speechd pid
-  speechd=$(cat "$XDG_RUNTIME_DIR/speech-dispatcher/pid/speech-dispatcher.pid" 2>/dev/null || true)
-  for ((i = ${#PIDS[@]} - 1; i >= 0; i--)); do kill "${PIDS[i]}" 2>/dev/null || true; done
-  for pid in "$WM_PID" "$XVFB_PID"; do
-    [ -z "$pid" ] || kill "$pid" 2>/dev/null || true
-  done
-  # speech-dispatcher may ignore TERM while its audio is stuck.
-  if [ -n "$speechd" ]; then
-    kill "$speechd" 2>/dev/null || true
-    sleep 0.3
-    kill -9 "$speechd" 2>/dev/null || true
-  fi
-  rm -rf "$WORK"
-}
-trap cleanup EXIT
+export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 
 # What the screen reader said, without its echo of the keys typed.
 transcript() { spoken_since 1 | grep -v -E "^'([0-9]|return) ?' *$" | sed 's/^/    /'; }
@@ -63,32 +21,6 @@ fail() {
   transcript | tail -n 40
   exit 1
 }
-
-start_xvfb "$WORK" || exit 1
-start_wm openbox "$WORK/wm.log" || exit 1
-
-# What a desktop does when its screen reader is on.
-gsettings set org.gnome.desktop.interface toolkit-accessibility true 2>/dev/null || true
-gsettings set org.gnome.desktop.a11y.applications screen-reader-enabled true 2>/dev/null || true
-/usr/libexec/at-spi-bus-launcher --launch-immediately >/dev/null 2>&1 &
-PIDS+=($!)
-for _ in $(seq 200); do
-  xprop -root AT_SPI_BUS 2>/dev/null | grep -q unix && break
-  sleep 0.05
-done
-export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
-
-LOG=$WORK/orca.log
-# Orca 43 logs "Startup complete" once it listens; Orca 48 logs that it starts its event loop.
-started() { grep -q -e "Startup complete" -e "Starting Atspi main event loop" "$LOG" 2>/dev/null; }
-/usr/bin/python3 "$here/start_orca.py" "$LOG" "$WORK/orca-settings" >"$WORK/orca.out" 2>&1 &
-PIDS+=($!)
-for _ in $(seq 120); do
-  started && break
-  sleep 0.25
-done
-started ||
-  { echo "FAIL: the screen reader did not start: $(tail -n 5 "$WORK/orca.out")"; exit 1; }
 
 # The lines Orca spoke, from byte $1 of its log on. The log grows by megabytes over a test, so
 # each look reads only what is new.
