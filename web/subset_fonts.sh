@@ -3,7 +3,10 @@
 # of the test's texts, the help and the page, as WOFF2 files in OUT.
 set -eu
 root=$1 page=$2 out=$3
+# Liberation 2: fonts-liberation2's folder on Debian 12; on Debian 13 that package is empty and
+# fonts-liberation itself holds version 2.
 fonts=/usr/share/fonts/truetype/liberation2
+[ -e "$fonts/LiberationSans-Regular.ttf" ] || fonts=/usr/share/fonts/truetype/liberation
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
