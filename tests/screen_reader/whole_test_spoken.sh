@@ -63,7 +63,8 @@ expect_said() {
 # Waits up to 10 seconds for what is said right after the last text expected, in the rest of
 # its utterance or, where that ends there, in the next one, to begin with one of the texts
 # given: a state or a role that must belong to that text ("not selected radio button" must not
-# pass for "selected radio button").
+# pass for "selected radio button"). The echo of a key typed is no part of it: Orca 48 may say it
+# after what the key brought about.
 expect_next() {
   local deadline=$((SECONDS + 10)) entry offset full line want
   while ((SECONDS <= deadline)); do
@@ -77,6 +78,7 @@ expect_next() {
       fi
       line=${line#"${line%%[! .]*}"}
       [[ -z $line || $line == "'"* ]] && continue # that utterance ends here
+      ((offset > 0)) && [[ $line =~ ^([0-9]|return|escape|tab)\ ?\' ]] && continue
       for want in "$@"; do
         if [[ $line == "$want"* ]]; then
           MARK=$((MARK + offset))
