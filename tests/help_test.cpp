@@ -559,7 +559,10 @@ TEST_P(HelpFileTest, ViewerShowsWhatIsThereAndTheWindowKeepsAnswering) {
       viewer = form->Help().Viewer();
     }
   }
-  EXPECT_LT(clock.elapsed(), 1000) << "opening help took " << clock.elapsed() << " ms";
+  // Opening is over in well under a second on a plain build; the bound is there for a help file
+  // that keeps the viewer busy for long (nested tables spun for minutes), with room for a
+  // sanitizer build on a busy machine, where a file at the size limit takes 1.5 s.
+  EXPECT_LT(clock.elapsed(), 5000) << "opening help took " << clock.elapsed() << " ms";
   ASSERT_NE(viewer, nullptr);
   EXPECT_TRUE(viewer->isVisible());
   EXPECT_EQ(viewer->windowTitle(), c.title);
