@@ -41,6 +41,9 @@ describe('nothing stored, nothing sent', () => {
   test('a whole visit leaves every storage empty and asks for nothing after load', async () => {
     const page = await session.open();
     const origin = new URL(session.site.url).origin;
+    // What the page loads: everything asked for while it opened, the icon and the manifest the
+    // browser fetches after the page's load included, once all of it has come.
+    await page.waitForNetworkIdle({ idleTime: 500 });
     const requested = [];
     // A data: address is no request to anywhere; Firefox loads one of its own for a font.
     page.on('request', (request) => {
@@ -50,6 +53,13 @@ describe('nothing stored, nothing sent', () => {
     });
     const loaded = await page.evaluate(() => performance.getEntriesByType('resource').map((r) => r.name));
     assert.ok(loaded.every((url) => url.startsWith(origin)), loaded.join(' '));
+    // What the page asks for early is the very response later used, not fetched a second time.
+    const preloaded = await page.evaluate(() => [...document.querySelectorAll(
+      'link[rel="preload"], link[rel="modulepreload"]')].map((link) => link.href));
+    assert.ok(preloaded.length > 0);
+    for (const url of preloaded) {
+      assert.equal(loaded.filter((name) => name === url).length, 1, `${url} in ${loaded.join(' ')}`);
+    }
     await wholeVisit(page);
     assert.deepEqual(requested, []);
     assert.deepEqual(await page.evaluate(() => performance.getEntriesByType('resource').length),
