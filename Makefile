@@ -132,7 +132,7 @@ web:
 
 # Serves the web edition on this machine only, at a free port.
 run-web: web
-	@cd $(WEB_DIR)/site && exec python3 -u -m http.server --bind 127.0.0.1 0 | \
+	@exec python3 -u web/serve.py $(WEB_DIR)/site | \
 	  sed -u 's|^Serving HTTP on \([0-9.]*\) port \([0-9]*\).*|Open http://\1:\2/ (Ctrl+C stops the server)|'
 
 # The web checks' npm packages, exactly as the lockfile pins them; Node's own npm where the

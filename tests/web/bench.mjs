@@ -73,8 +73,8 @@ try {
   }
   await page.close();
 
-  // Served as `make run-web` serves it: Python's server sends the files uncompressed and with
-  // no caching headers, which Lighthouse counts against Performance.
+  // Served as `make run-web` serves it: compressed with gzip, as a static host sends it, and
+  // with no caching headers.
   const port = Number(new URL(browser.wsEndpoint()).port);
   const { lhr } = await lighthouse(site.url, { port, output: 'json', logLevel: 'error' });
   console.log(`Lighthouse ${lhr.lighthouseVersion}, ${lhr.configSettings.formFactor}: ` +
