@@ -23,9 +23,10 @@ palette() {
     >"$XDG_CONFIG_HOME/qt6ct/qt6ct.conf.new"
   mv "$XDG_CONFIG_HOME/qt6ct/qt6ct.conf.new" "$XDG_CONFIG_HOME/qt6ct/qt6ct.conf"
 }
-# The colour of the client area's pixel at $1,$2, as #RRGGBB.
+# The colour of the pixel at $1,$2 in the client area of window $3 (default: the main one), as
+# #RRGGBB.
 pixel() {
-  import -window "$WINDOW" -depth 8 -crop "1x1+$1+$2" txt:- 2>/dev/null | tail -n1 |
+  import -window "${3:-$WINDOW}" -depth 8 -crop "1x1+$1+$2" txt:- 2>/dev/null | tail -n1 |
     grep -o '#[0-9A-F]\{6\}' | head -n1
 }
 # Places in the client area: inside the statement's box, below its text; and the window's own
@@ -38,12 +39,12 @@ background() { pixel 300 140; }
 # the bluish pixels only (a link's letters and their smoothed edges).
 strongest_contrast() {
   grep -o '#[0-9A-F]\{6\}' | awk -v only="${1:-}" '
-    function channel(hex,  c) {
-      c = (16 * (index("0123456789ABCDEF", substr(hex, 1, 1)) - 1) + index("0123456789ABCDEF", substr(hex, 2, 1)) - 1) / 255
-      return c <= 0.04045 ? c / 12.92 : ((c + 0.055) / 1.055) ^ 2.4
-    }
     function byte(hex) {
       return 16 * (index("0123456789ABCDEF", substr(hex, 1, 1)) - 1) + index("0123456789ABCDEF", substr(hex, 2, 1)) - 1
+    }
+    function channel(hex,  c) {
+      c = byte(hex) / 255
+      return c <= 0.04045 ? c / 12.92 : ((c + 0.055) / 1.055) ^ 2.4
     }
     function luminance(rgb) {
       return 0.2126 * channel(substr(rgb, 2, 2)) + 0.7152 * channel(substr(rgb, 4, 2)) + 0.0722 * channel(substr(rgb, 6, 2))
@@ -111,10 +112,7 @@ links_contrast() {
 }
 click_help
 viewer=$(wait_for_window 'Аюрведический тест — справка' 5) || fail "Справка did not open the help"
-page() {
-  import -window "$viewer" -depth 8 -crop 1x1+2+2 txt:- 2>/dev/null | tail -n1 |
-    grep -o '#[0-9A-F]\{6\}' | head -n1
-}
+page() { pixel 2 2 "$viewer"; }
 for colours in dark light dark; do
   palette "$colours"
   for _ in $(seq 100); do
